@@ -1,0 +1,26 @@
+# Native configuration: the platform-free logic and its tests, with
+# AddressSanitizer and UndefinedBehaviorSanitizer; libFuzzer targets with clang.
+
+set(STARTER_SANITIZERS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+add_compile_options(${STARTER_SANITIZERS})
+add_link_options(${STARTER_SANITIZERS})
+
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
+
+add_library(starter_portable STATIC ${STARTER_PORTABLE_SOURCES})
+target_include_directories(starter_portable PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(starter_portable PRIVATE ${STARTER_WARNINGS})
+
+file(GLOB NATIVE_TEST_SOURCES CONFIGURE_DEPENDS tests/native/*.cpp)
+add_executable(native_tests ${NATIVE_TEST_SOURCES})
+target_link_libraries(native_tests PRIVATE starter_portable GTest::gtest_main GTest::gmock)
+target_compile_options(native_tests PRIVATE ${STARTER_WARNINGS})
+gtest_discover_tests(native_tests TEST_PREFIX "native." DISCOVERY_MODE PRE_TEST)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/fuzz/CMakeLists.txt)
+  add_subdirectory(fuzz)
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/bench/CMakeLists.txt)
+  add_subdirectory(bench)
+endif()

@@ -1,0 +1,67 @@
+# Windows configuration: both starters as single static executables, the
+# Windows unit tests and the end-to-end tests, run under Wine.
+
+set(STARTER_WINDOWS_DEFINITIONS WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0600 NOMINMAX)
+set(STARTER_STATIC_LINK -static -static-libgcc -static-libstdc++)
+set(STARTER_SYSTEM_LIBRARIES comctl32 shell32 advapi32 gdi32 user32 kernel32)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
+
+add_library(starter_portable STATIC ${STARTER_PORTABLE_SOURCES})
+target_include_directories(starter_portable PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(starter_portable PRIVATE ${STARTER_WARNINGS})
+
+# The list pictures and the program icon are drawn by a generator that runs on
+# the build machine.
+file(GLOB PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/pictures/*.cpp)
+set(PICTURE_DIR ${CMAKE_BINARY_DIR}/pictures)
+if(PICTURE_SOURCES)
+  find_program(HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+  add_custom_command(
+    OUTPUT ${PICTURE_DIR}/strip.bmp ${PICTURE_DIR}/starter.ico
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PICTURE_DIR}
+    COMMAND ${HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR} -o ${PICTURE_DIR}/draw_pictures ${PICTURE_SOURCES}
+    COMMAND ${PICTURE_DIR}/draw_pictures ${PICTURE_DIR}
+    DEPENDS ${PICTURE_SOURCES}
+    COMMENT "Drawing the list pictures and the program icon")
+  add_custom_target(pictures DEPENDS ${PICTURE_DIR}/strip.bmp ${PICTURE_DIR}/starter.ico)
+  set(STARTER_ICON_FILE ${PICTURE_DIR}/starter.ico)
+  set(STARTER_STRIP_FILE ${PICTURE_DIR}/strip.bmp)
+else()
+  set(STARTER_ICON_FILE ${CMAKE_SOURCE_DIR}/resources/common/placeholder.ico)
+endif()
+configure_file(resources/generated_files.h.in ${CMAKE_BINARY_DIR}/generated/generated_files.h @ONLY)
+
+function(starter_executable name variant player)
+  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*_win.cpp)
+  list(REMOVE_ITEM core_sources ${CMAKE_SOURCE_DIR}/core/entry_point_win.cpp)
+  file(GLOB front_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${variant}/*_win.cpp)
+
+  add_library(core_${variant} STATIC ${core_sources})
+  target_compile_definitions(core_${variant} PUBLIC STARTER_PLAYER_BUILD=${player} ${STARTER_WINDOWS_DEFINITIONS})
+  target_compile_options(core_${variant} PRIVATE ${STARTER_WARNINGS})
+  target_link_libraries(core_${variant} PUBLIC starter_portable ${STARTER_SYSTEM_LIBRARIES})
+
+  add_library(front_${variant} STATIC ${front_sources})
+  target_compile_options(front_${variant} PRIVATE ${STARTER_WARNINGS})
+  target_link_libraries(front_${variant} PUBLIC core_${variant})
+
+  add_executable(${name} WIN32 ${CMAKE_SOURCE_DIR}/core/entry_point_win.cpp
+                 ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
+  # The front end's objects go in whole: they define the dialog procedure and
+  # hook that the core calls.
+  target_link_libraries(${name} PRIVATE -Wl,--whole-archive front_${variant} -Wl,--no-whole-archive core_${variant})
+  target_link_options(${name} PRIVATE ${STARTER_STATIC_LINK} -mwindows $<$<CONFIG:Release>:-s>)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR}/generated)
+  if(TARGET pictures)
+    add_dependencies(${name} pictures)
+    set_property(SOURCE ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc APPEND PROPERTY
+                 OBJECT_DEPENDS ${STARTER_ICON_FILE} ${STARTER_STRIP_FILE})
+  endif()
+endfunction()
+
+starter_executable(ValdunStarter_mod developer 0)
+starter_executable(ValdunStarter player 1)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/tests/CMakeLists.txt)
+  add_subdirectory(tests)
+endif()

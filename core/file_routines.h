@@ -1,0 +1,15 @@
+// File routines of the game run: existence, copies that keep all three times,
+// and moves that replace their destination.
+#pragma once
+
+// Nonzero when at least one directory entry matches path (* and ? allowed).
+int FileExists(const char* path);
+
+// Copies source over destination and gives the copy the source's creation,
+// last-access and last-write times. Nonzero when all of that succeeded.
+int CopyFileKeepTimes(const char* source, const char* destination);
+
+// Moves source to destination, replacing it. 0 when the source is missing;
+// 1 when both name the same file ignoring letter case; otherwise nonzero on
+// success. A failed move leaves both files as they were.
+int MoveFileReplacing(const char* source, const char* destination);

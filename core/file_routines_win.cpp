@@ -1,0 +1,72 @@
+#include "core/file_routines.h"
+
+#include <windows.h>
+
+namespace {
+
+// A destination held open by a virus scanner or an indexer is often free again
+// a moment later; anything else will not change by waiting.
+constexpr int kMoveAttempts = 10;
+constexpr DWORD kMoveRetryDelayMs = 20;
+
+bool IsPassingSharingError(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+} // namespace
+
+int FileExists(const char* path)
+{
+    if (path == nullptr || *path == '\0')
+        return 0;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(path, &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    FindClose(search);
+    return 1;
+}
+
+int CopyFileKeepTimes(const char* source, const char* destination)
+{
+    if (!FileExists(source) || destination == nullptr)
+        return 0;
+
+    HANDLE file = CreateFileA(source, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    FILETIME created, accessed, written;
+    BOOL haveTimes = GetFileTime(file, &created, &accessed, &written);
+    CloseHandle(file);
+    if (!haveTimes)
+        return 0;
+
+    if (!CopyFileA(source, destination, FALSE))
+        return 0;
+
+    file = CreateFileA(destination, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    BOOL timesSet = SetFileTime(file, &created, &accessed, &written);
+    CloseHandle(file);
+    return timesSet ? 1 : 0;
+}
+
+int MoveFileReplacing(const char* source, const char* destination)
+{
+    if (!FileExists(source) || destination == nullptr)
+        return 0;
+    if (lstrcmpiA(source, destination) == 0)
+        return 1;
+
+    // Replace in one step, so that a failed move never leaves the destination
+    // deleted while the source stays where it was.
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING))
+            return 1;
+        if (attempt == kMoveAttempts || !IsPassingSharingError(GetLastError()))
+            return 0;
+        Sleep(kMoveRetryDelayMs);
+    }
+}

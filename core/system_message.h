@@ -1,0 +1,11 @@
+// Message boxes with the platform's own text for a system error code.
+#pragma once
+
+#include <windows.h>
+
+// The caption of the starters' own message boxes.
+inline constexpr char kMessageCaption[] = "ValdunStarter";
+
+// Shows the system's text for error in the user's default language; shows
+// nothing when the platform has no text for it.
+void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon);

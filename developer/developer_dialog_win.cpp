@@ -1,0 +1,28 @@
+// The developer starter's dialog procedure and keyboard hook.
+#include "core/starter_state.h"
+#include "resources/resource_ids.h"
+
+INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        g_state.DialogWindow = dialog;
+        return TRUE;
+    case WM_SHOWWINDOW:
+        if (wParam != 0)
+            InterlockedExchange(&g_state.AutoStart, 0);
+        return FALSE;
+    case WM_CLOSE:
+        DestroyWindow(dialog);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code >= 0 && g_state.DialogWindow != nullptr && wParam == VK_ESCAPE && (lParam & 0x80000000) != 0)
+        SendMessageA(g_state.DialogWindow, WM_CLOSE, 0, 0);
+    return CallNextHookEx(g_state.KeyboardHook, code, wParam, lParam);
+}

@@ -1,0 +1,28 @@
+// Resource and control ids, shared by the resource scripts, the code and the
+// test driver.
+#pragma once
+
+#define IDD_STARTER 1
+#define IDB_ICON_STRIP 1
+#define IDI_STARTER 1
+#define IDS_RTF_HEADER 1
+#define IDS_VERSION_LABEL 2
+
+#define IDC_MOD_LIST 1001
+#define IDC_PLAY 1002
+#define IDC_EDITOR 1003
+#define IDC_INFO_PANE 1004
+#define IDC_DESCRIPTION_PANE 1005
+#define IDC_PARAMETERS_LABEL 1006
+#define IDC_PARAMETERS 1007
+#define IDC_REPARSE 1008
+#define IDC_WINDOW_MODE 1009
+#define IDC_NO_MUSIC 1010
+#define IDC_NO_SOUND 1011
+#define IDC_LEVEL_LABEL 1012
+#define IDC_LEVEL_CAPTION 1013
+#define IDC_LEVEL 1014
+#define IDC_CONVERT_TEXTURES 1015
+#define IDC_CONVERT_DATA 1016
+#define IDC_CONVERT_ALL 1017
+#define IDC_PHYSICAL_FIRST 1018
