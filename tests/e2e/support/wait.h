@@ -1,0 +1,9 @@
+// Polling instead of sleeping: tests wait for a condition, with a bound.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+// Calls condition every few milliseconds until it is true or timeoutMs passed.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);

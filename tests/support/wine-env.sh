@@ -1,0 +1,38 @@
+# Environment of the tests' own Wine. Sourced with the build directory and the
+# width of the programs under test (32 or 64).
+STARTER_BUILD_DIR=$1
+STARTER_WINE_BITS=$2
+
+export WINEPREFIX="$STARTER_BUILD_DIR/wineprefix"
+export WINEDEBUG=-all
+# No Mono or Gecko installer prompts, no menu entries on the host.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+if [ "$STARTER_WINE_BITS" = 64 ]; then
+  export WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64
+  STARTER_WINE=/usr/lib/wine/wine64
+else
+  export WINEARCH=win32
+  STARTER_WINE=/usr/lib/wine/wine
+fi
+if [ -f "$STARTER_BUILD_DIR/xvfb/display" ]; then
+  DISPLAY=$(cat "$STARTER_BUILD_DIR/xvfb/display")
+  export DISPLAY
+fi
+
+# Creates the prefix once; concurrent callers wait for the first.
+wine_prefix_ready() {
+  [ -f "$WINEPREFIX/.starter-ready" ] && return 0
+  mkdir -p "$STARTER_BUILD_DIR"
+  (
+    flock 8
+    if [ ! -f "$WINEPREFIX/.starter-ready" ]; then
+      rm -rf "$WINEPREFIX"
+      "$STARTER_WINE" wineboot -i </dev/null >/dev/null 2>&1
+      # Without a window manager Wine draws the captions itself.
+      "$STARTER_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+      wineserver -w
+      touch "$WINEPREFIX/.starter-ready"
+    fi
+  ) 8>"$STARTER_BUILD_DIR/wineprefix.lock"
+  [ -f "$WINEPREFIX/.starter-ready" ]
+}

@@ -1,0 +1,63 @@
+#include "core/profile.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace {
+
+TEST(Profile, ReadsWithDefaultsAndCutsToTheRoom)
+{
+    TempFolder folder;
+    folder.write("Valdun.ini", "[Game]\r\nName=Valdun\r\nEmpty=\r\n[INTERNAL]\r\ngameAbnormalExit=0\r\n");
+    std::string path = folder / "Valdun.ini";
+
+    char value[8];
+    EXPECT_EQ(ReadProfileText(path.c_str(), "game", "NAME", "!<invalid>", value), 6u);
+    EXPECT_STREQ(value, "Valdun");
+    EXPECT_EQ(ReadProfileText(path.c_str(), "Game", "Missing", "dflt", value), 4u);
+    EXPECT_STREQ(value, "dflt");
+    EXPECT_EQ(ReadProfileText(path.c_str(), "Game", "Empty", "dflt", value), 0u);  // empty value, no default
+    EXPECT_STREQ(value, "");
+
+    char small[4];
+    EXPECT_EQ(ReadProfileText(path.c_str(), "Game", "Name", "", small), 3u);
+    EXPECT_STREQ(small, "Val");
+
+    EXPECT_EQ(ReadProfileNumber(path.c_str(), "INTERNAL", "gameAbnormalExit", 1), 0);
+    EXPECT_EQ(ReadProfileNumber(path.c_str(), "INTERNAL", "missing", 1), 1);
+    EXPECT_EQ(ReadProfileText((folder / "missing.ini").c_str(), "Game", "Name", "dflt", value), 4u);
+}
+
+TEST(Profile, ReadsSectionsInFileOrder)
+{
+    TempFolder folder;
+    folder.write("mod.ini", "[OVERRIDES]\r\nGAME.b=2\r\nGAME.a=1\r\n[OTHER]\r\nx=y\r\n");
+    char buffer[64] = {};
+    std::size_t count = ReadProfileSection((folder / "mod.ini").c_str(), "overrides", buffer, sizeof buffer);
+    ASSERT_EQ(count, 16u);
+    EXPECT_STREQ(buffer, "GAME.b=2");
+    EXPECT_STREQ(buffer + 9, "GAME.a=1");
+    EXPECT_EQ(buffer[18], '\0');
+    EXPECT_EQ(ReadProfileSection((folder / "mod.ini").c_str(), "MISSING", buffer, sizeof buffer), 0u);
+}
+
+TEST(Profile, WritesAndReadsLongValuesWhole)
+{
+    TempFolder folder;
+    std::string path = folder / "Valdun.ini";
+    std::string longValue(5000, 'v');
+    longValue += "end";
+    ASSERT_TRUE(WriteProfileText(path.c_str(), "Game", "Long", longValue.c_str()));
+    FlushProfile(path.c_str());
+
+    std::string read;
+    ASSERT_TRUE(ReadProfileValueWhole(path.c_str(), "Game", "Long", read));
+    EXPECT_EQ(read, longValue);
+    EXPECT_FALSE(ReadProfileValueWhole(path.c_str(), "Game", "Missing", read));
+    ASSERT_TRUE(WriteProfileText(path.c_str(), "Game", "Empty", ""));
+    ASSERT_TRUE(ReadProfileValueWhole(path.c_str(), "Game", "Empty", read));
+    EXPECT_EQ(read, "");
+}
+
+} // namespace
