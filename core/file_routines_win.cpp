@@ -60,6 +60,11 @@ int MoveFileReplacing(const char* source, const char* destination)
     if (lstrcmpiA(source, destination) == 0)
         return 1;
 
+    // A read-only destination is refused, as the platform's delete would.
+    DWORD attributes = GetFileAttributesA(destination);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return 0;
+
     // Replace in one step, so that a failed move never leaves the destination
     // deleted while the source stays where it was.
     for (int attempt = 1;; ++attempt) {

@@ -40,18 +40,19 @@ TEST(CopyFileKeepTimes, ReplacesDestinationAndKeepsAllThreeTimes)
     TempFolder folder;
     folder.write("source.ini", "new content");
     folder.write("target.ini", "old content that is longer");
-    FileTimes source{MakeTime(2001, 2, 3), MakeTime(2002, 3, 4), MakeTime(2003, 4, 5)};
+    // Access after write, so that the host's relatime leaves it alone.
+    FileTimes source{MakeTime(2001, 2, 3), MakeTime(2004, 3, 4), MakeTime(2003, 4, 5)};
     ASSERT_TRUE(WriteFileTimes(folder / "source.ini", source));
 
     EXPECT_NE(CopyFileKeepTimes((folder / "source.ini").c_str(), (folder / "target.ini").c_str()), 0);
 
-    EXPECT_EQ(folder.read("target.ini"), "new content");
     FileTimes copied;
     ASSERT_TRUE(ReadFileTimes(folder / "target.ini", copied));
     EXPECT_TRUE(copied.accessed == source.accessed);
     EXPECT_TRUE(copied.written == source.written);
     // Some file systems keep no creation time and report the write time.
     EXPECT_TRUE(copied.created == source.created || copied.created == source.written);
+    EXPECT_EQ(folder.read("target.ini"), "new content");
 }
 
 TEST(CopyFileKeepTimes, MissingOrLockedSourceCopiesNothing)

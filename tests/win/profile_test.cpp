@@ -35,7 +35,7 @@ TEST(Profile, ReadsSectionsInFileOrder)
     folder.write("mod.ini", "[OVERRIDES]\r\nGAME.b=2\r\nGAME.a=1\r\n[OTHER]\r\nx=y\r\n");
     char buffer[64] = {};
     std::size_t count = ReadProfileSection((folder / "mod.ini").c_str(), "overrides", buffer, sizeof buffer);
-    ASSERT_EQ(count, 16u);
+    ASSERT_EQ(count, 18u);
     EXPECT_STREQ(buffer, "GAME.b=2");
     EXPECT_STREQ(buffer + 9, "GAME.a=1");
     EXPECT_EQ(buffer[18], '\0');

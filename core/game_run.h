@@ -1,0 +1,8 @@
+// One game run for the selected mod: prepare the files, start the game, wait
+// for it with the dialog responsive, undo every change.
+#pragma once
+
+#include <windows.h>
+
+// Returns at once when no mod is selected or a run is already under way.
+void RunGame(HWND dialog);

@@ -1,0 +1,41 @@
+// One parsed mod descriptor and its override lines. Made once while the dialog
+// initialises, held by its list row as item data, never freed.
+#pragma once
+
+#include <string>
+
+#include "core/build_variant.h"
+#include "core/command_line.h"
+
+// Marks a missing [FILES] ARKO key, and a setting that an override left alone.
+inline constexpr char InvalidMarker[] = "!<invalid>";
+
+constexpr std::size_t kOverrideLineRoom = 4100;  // at most 4099 characters of a line
+constexpr std::size_t kArchiveListRoom = 4100;
+constexpr std::size_t kDescriptionRoom = 4100;
+constexpr std::size_t kInfoTextRoom = 20500;
+
+struct OverrideEntry {
+    OverrideEntry* next;
+    // The line, cut in place: a zero replaces the first "=" and the first "."
+    // before it, so that line reads as the section.
+    char line[kOverrideLineRoom];
+    const char* key;
+    const char* value;
+    // The target file's value from before the run, kept whole however long it
+    // is; InvalidMarker when the run left the key alone. Empty between runs.
+    std::string savedValue;
+};
+
+struct ModRecord {
+    char name[kPathRoom];  // descriptor file name without ".ini", lower case
+    char base[kPathRoom];  // [MOD] Base, lower case; the name when absent
+    // [FILES] ARKO split into terminated names, ended by an empty one.
+    char archives[kArchiveListRoom];
+#if STARTER_PLAYER_BUILD
+    char description[kDescriptionRoom];
+    char infoText[kInfoTextRoom];
+#endif
+    OverrideEntry* overrides;       // [OVERRIDES], for "Valdun.ini"
+    OverrideEntry* addonOverrides;  // [OVERRIDES_SP], for "Corvel.ini"
+};
