@@ -201,13 +201,13 @@ Paint UnionFlag(const Box& b)
         const float diagonal = std::min(DistanceToLine({x, y}, {b.x0, b.y0}, {b.x1, b.y1}),
                                         DistanceToLine({x, y}, {b.x1, b.y0}, {b.x0, b.y1}));
         const float cross = std::min(std::abs(x - c.x), std::abs(y - c.y));
-        if (cross < 1.5f)
+        if (cross < 1.3f)
             return red;
-        if (cross < 3.2f)
+        if (cross < 2.6f)
             return white;
-        if (diagonal < 0.9f)
+        if (diagonal < 0.6f)
             return red;
-        if (diagonal < 2.3f)
+        if (diagonal < 1.8f)
             return white;
         return blue;
     };
@@ -255,9 +255,14 @@ Image CountryFlag(Country country)
     Box box{};
     const std::vector<Ring> rings =
         Fitted(land, country == Country::unitedStates ? 0.5f : 1.0f, box);
+    // Narrow lands are fattened a little so the flag survives the outline.
+    const float grow = country == Country::unitedKingdom || country == Country::italy ? 0.7f : 0.35f;
     Shape shape = Polygon(rings.front());
-    for (size_t i = 1; i < rings.size(); ++i)
-        shape = shape | Polygon(rings[i]);
+    for (const Ring& ring : rings) {
+        Ring closed = ring;
+        closed.push_back(ring.front());
+        shape = shape | Polygon(ring) | Polyline(closed, grow);
+    }
 
     Paint flag;
     switch (country) {

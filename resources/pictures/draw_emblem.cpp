@@ -77,7 +77,7 @@ void DrawEmblem(Image& img, EmblemColour colour, Palette palette)
                              {'V', Hex(0xffff00)},
                              {'v', Hex(0x808000)},
                              {'O', Hex(0xffffff)},
-                             {'Y', Hex(0xffff00)}});
+                             {'Y', Hex(0xffffff)}});
         } else {
             const Theme t = ThemeFor(colour);
             DrawSmallEmblem(img,
@@ -86,10 +86,11 @@ void DrawEmblem(Image& img, EmblemColour colour, Palette palette)
                              {'r', t.rimDark},
                              {'F', t.fieldLight},
                              {'f', t.fieldDark},
-                             {'V', t.markLight},
+                             // Deeper gold and a paler flame than at 32 px, to keep them apart.
+                             {'V', Mix(t.markLight, t.markDark, 0.3f)},
                              {'v', t.markDark},
                              {'O', t.flameOuter},
-                             {'Y', t.flameInner}});
+                             {'Y', Lighter(t.flameInner, 0.6f)}});
         }
         return;
     }

@@ -43,21 +43,25 @@ Image TreasureMap()
          Polygon(Join(
              {WavyEdge({5, 6}, {5, 26}, 0.7f, 1.5f), WavyEdge({27, 26}, {27, 6}, 0.7f, 1.5f)})),
          Lit(paper, 5, 6, 27, 26, 0.25f));
-    // Land with an inked coast, the dashed way and the red cross.
+    // An island with an inked coast, a wave or two, the dashed way and the red cross.
     Image land(32, 32);
     Fill(land,
-         Polygon(Join({Cubic({7, 19}, {6, 12}, {13, 8.5f}, {18, 10.5f}, 8),
-                       Cubic({18, 10.5f}, {26, 11}, {27, 20}, {20, 22.5f}, 8),
-                       Cubic({20, 22.5f}, {15, 24.5f}, {9, 24}, {7, 19}, 8)})),
-         Linear(Hex(0xc8d890), Hex(0xa8b868), {8, 9}, {24, 24}));
+         Polygon(Join({Cubic({7, 19}, {6, 12}, {12, 8}, {16, 11}, 8),
+                       Cubic({16, 11}, {19, 8}, {27, 10}, {25, 17}, 8),
+                       Cubic({25, 17}, {24, 23}, {17, 21}, {15, 23.5f}, 8),
+                       Cubic({15, 23.5f}, {11, 25}, {8, 23}, {7, 19}, 8)})),
+         Linear(Hex(0xd4cc88), Hex(0xb0a864), {8, 9}, {24, 24}));
     OutlineWith(land, Hex(0x8a6a3a));
     Over(img, land);
-    const std::vector<P> way = Cubic({8.5f, 21.5f}, {11, 15}, {14, 21}, {19.5f, 14.5f}, 12);
+    const Rgb wave = Hex(0x9aa8a8);
+    Fill(img, Rect(22, 21, 24, 22) | Rect(24, 20, 26, 21) | Rect(6, 9, 8, 10) | Rect(8, 8, 10, 9),
+         wave, Edge::hard);
+    const std::vector<P> way = Cubic({9, 20.5f}, {11, 14}, {14, 20}, {18.5f, 15}, 12);
     for (size_t i = 0; i + 1 < way.size(); i += 3)
         Fill(img, Segment(way[i], way[i + 1], 0.7f), Hex(0x6a3a1a), Edge::hard);
     Fill(img,
-         Segment({18.5f, 9.5f}, {24.5f, 15.5f}, 1.1f) |
-             Segment({24.5f, 9.5f}, {18.5f, 15.5f}, 1.1f),
+         Segment({17.8f, 10.3f}, {22.7f, 15.2f}, 1.05f) |
+             Segment({22.7f, 10.3f}, {17.8f, 15.2f}, 1.05f),
          Hex(0xe02818), Edge::hard);
     // Rolled ends at the top and bottom.
     DrawOutlined(img, RoundRect(3, 3, 29, 8, 2.4f),
@@ -165,7 +169,7 @@ Image Dog()
     auto fur = [&](float x0, float y0, float x1, float y1) {
         return Linear(white, shade, {x0, y0}, {x1, y1});
     };
-    DrawOutlined(img, Polyline(Quadratic({24, 24}, {30, 22}, {29, 13.5f}, 8), 1.8f),
+    DrawOutlined(img, Polyline(Cubic({23, 23.5f}, {29, 24}, {30.5f, 18}, {28, 13.5f}, 10), 1.6f),
                  fur(26, 14, 30, 24));
     DrawOutlined(img, Ellipse({21, 22.5f}, 7, 6.5f) | Ellipse({16, 18}, 5.5f, 7),
                  fur(12, 12, 26, 29));
@@ -176,9 +180,9 @@ Image Dog()
     DrawOutlined(img, Circle({12, 10}, 5.8f) | Ellipse({6, 12.2f}, 4.5f, 3.2f), fur(4, 5, 16, 16));
     Fill(img, Segment({9.5f, 16.2f}, {17, 15.5f}, 1.1f), Hex(0xd83030), Edge::hard);
     Fill(img, Circle({13.2f, 16.4f}, 0.9f), Hex(0xf0c040), Edge::hard);
-    DrawOutlined(img, Rotated(Ellipse({15, 11}, 2.4f, 4.6f), {15, 7}, -18),
-                 Linear(Hex(0xd8a878), Hex(0x9a6438), {13, 6}, {18, 15}));
-    Fill(img, Rect(10, 8, 12, 10), Hex(0x202020), Edge::hard);
+    DrawOutlined(img, Rotated(Ellipse({15.5f, 10.5f}, 2.5f, 4.5f), {15.5f, 6.5f}, 20),
+                 Linear(Hex(0xd09868), Hex(0x9a6438), {13, 6}, {18, 15}));
+    Fill(img, Rect(8, 8, 10, 10), Hex(0x202020), Edge::hard);
     Fill(img, Ellipse({2.4f, 11.2f}, 1.4f, 1.2f), Hex(0x202020), Edge::hard);
     Fill(img, Segment({3.5f, 14}, {7, 14.4f}, 0.4f), Hex(0x707480), Edge::hard);
     Outline(img);
