@@ -256,7 +256,8 @@ Image CountryFlag(Country country)
     const std::vector<Ring> rings =
         Fitted(land, country == Country::unitedStates ? 0.5f : 1.0f, box);
     // Narrow lands are fattened a little so the flag survives the outline.
-    const float grow = country == Country::unitedKingdom || country == Country::italy ? 0.7f : 0.35f;
+    const float grow =
+        country == Country::unitedKingdom || country == Country::italy ? 0.7f : 0.35f;
     Shape shape = Polygon(rings.front());
     for (const Ring& ring : rings) {
         Ring closed = ring;

@@ -217,10 +217,10 @@ Image Swordfish()
 Image Bell()
 {
     Image img(32, 32);
-    const Rgb light = Hex(0xfff4b0), base = Hex(0xf0b830), dark = Hex(0x9a5c10);
+    const Rgb light = Hex(0xffeca0), base = Hex(0xe8a828), dark = Hex(0x8a500c);
     DrawOutlined(img, Circle({16, 4.5f}, 2.6f) - Circle({16, 4.5f}, 1.1f),
                  Metal(light, base, dark, 13, 19));
-    DrawOutlined(img, Circle({16, 26.5f}, 2.8f), Sphere(Hex(0xe0a020), {16, 26.5f}, 2.8f));
+    DrawOutlined(img, Circle({16, 27.5f}, 2.7f), Sphere(Hex(0xe0a020), {16, 27.5f}, 2.7f));
     const auto body = Polygon(Join({Cubic({4, 24}, {8, 22}, {8, 18}, {8.5f, 13}, 10),
                                     Cubic({8.5f, 13}, {9, 5}, {23, 5}, {23.5f, 13}, 12),
                                     Cubic({23.5f, 13}, {24, 18}, {24, 22}, {28, 24}, 10)})) |

@@ -40,8 +40,8 @@ Image RainCloud()
                 Polygon({{d.x - 2.75f, d.y + 0.7f}, {d.x, d.y - 4.5f}, {d.x + 2.75f, d.y + 0.7f}}),
             Linear(Hex(0xa8dcff), drop, {d.x - 2, d.y - 2}, {d.x + 2, d.y + 3}));
     }
-    const auto cloud = Circle({10.5f, 13}, 5.5f) | Circle({17, 9.5f}, 7) |
-        Circle({23.5f, 13.5f}, 5) | RoundRect(4, 12, 29, 20.5f, 4);
+    const auto cloud = Circle({9.5f, 14}, 5) | Circle({17, 10}, 6.8f) | Circle({24, 14.5f}, 4.6f) |
+        RoundRect(4, 14, 29, 21, 3.5f);
     DrawOutlined(img, cloud, Linear(Hex(0xf4f8fc), Hex(0x8c98b0), {0, 4}, {0, 20}));
     Outline(img);
     return img;

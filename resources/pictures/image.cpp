@@ -160,8 +160,8 @@ std::vector<P> Cubic(P a, P c1, P c2, P b, int steps)
 std::vector<P> Join(std::initializer_list<std::vector<P>> parts)
 {
     std::vector<P> out;
-    for (const auto& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
+    for (const auto& piece : parts)
+        out.insert(out.end(), piece.begin(), piece.end());
     return out;
 }
 
@@ -209,8 +209,8 @@ Paint Sphere(Rgb base, Rgb shadow, P c, float r)
         const float lx = -0.5f, ly = -0.6f, lz = 0.62f;
         const float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
         Rgb col = Mix(shadow, base, std::min(1.0f, diffuse * 1.25f));
-        const float spec = std::pow(std::max(0.0f, diffuse), 12.0f);
-        return Lighter(col, spec * 0.8f);
+        const float glint = std::pow(std::max(0.0f, diffuse), 12.0f);
+        return Lighter(col, glint * 0.8f);
     };
 }
 

@@ -99,7 +99,8 @@ void DrawOutlined(Image& img, const Shape& shape, Rgb colour);
 // Copies the opaque pixels of src onto dst.
 void Over(Image& dst, const Image& src);
 
-// Hand-drawn pixels in image pixels (not design units); ' ' and '.' leave a pixel as it is.
+// Hand-drawn pixels in image pixels (not design units); characters without a colour
+// leave a pixel as it is.
 void Stamp(Image& img, int x, int y, std::initializer_list<const char*> rows,
            const std::map<char, Rgb>& colours);
 
