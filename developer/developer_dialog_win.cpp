@@ -1,16 +1,32 @@
 // The developer starter's dialog procedure and keyboard hook.
+#include "core/mod_list.h"
 #include "core/starter_state.h"
 #include "resources/resource_ids.h"
 
-INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
         g_state.DialogWindow = dialog;
+        CreateIconLists();
+        g_state.ModList = GetDlgItem(dialog, IDC_MOD_LIST);
+        g_state.PlayButton = GetDlgItem(dialog, IDC_PLAY);
+        g_state.EditorButton = GetDlgItem(dialog, IDC_EDITOR);
+        SetDialogIcon(dialog);
+        CreateDialogFont(dialog, {g_state.ModList, g_state.PlayButton, g_state.EditorButton});
+        PrepareModList();
+        ScanModDescriptors();
         return TRUE;
     case WM_SHOWWINDOW:
         if (wParam != 0)
             InterlockedExchange(&g_state.AutoStart, 0);
+        return FALSE;
+    case WM_NOTIFY:
+        if (reinterpret_cast<const NMHDR*>(lParam)->code == LVN_ITEMCHANGED) {
+            BOOL selected = GetSelectedMod() != nullptr;
+            EnableWindow(g_state.PlayButton, selected);
+            EnableWindow(g_state.EditorButton, selected);
+        }
         return FALSE;
     case WM_CLOSE:
         DestroyWindow(dialog);

@@ -1,16 +1,28 @@
 // The player starter's dialog procedure and keyboard hook.
+#include "core/mod_list.h"
 #include "core/starter_state.h"
 #include "resources/resource_ids.h"
 
-INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
         g_state.DialogWindow = dialog;
+        CreateIconLists();
+        g_state.ModList = GetDlgItem(dialog, IDC_MOD_LIST);
+        g_state.PlayButton = GetDlgItem(dialog, IDC_PLAY);
+        SetDialogIcon(dialog);
+        CreateDialogFont(dialog, {g_state.ModList, g_state.PlayButton});
+        PrepareModList();
+        ScanModDescriptors();
         return TRUE;
     case WM_SHOWWINDOW:
         if (wParam != 0)
             InterlockedExchange(&g_state.AutoStart, 0);
+        return FALSE;
+    case WM_NOTIFY:
+        if (reinterpret_cast<const NMHDR*>(lParam)->code == LVN_ITEMCHANGED)
+            EnableWindow(g_state.PlayButton, GetSelectedMod() != nullptr);
         return FALSE;
     case WM_CLOSE:
         DestroyWindow(dialog);
