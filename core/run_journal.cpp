@@ -1,6 +1,7 @@
 #include "core/run_journal.h"
 
 #include <charconv>
+#include <initializer_list>
 
 namespace {
 
@@ -125,24 +126,31 @@ bool ParseLine(const std::vector<std::string_view>& f, RunJournal& journal)
 
 std::string FormatRunJournal(const RunJournal& journal)
 {
-    std::string text(kHeader);
-    text += "\nrun " + Hex(journal.mod) + " " + Hex(journal.base) + "\n";
-    text += "descriptor ";
-    text += StepName(journal.descriptor);
-    text += " " + Hex(journal.backupFile) + "\n";
+    std::string text;
+    auto line = [&text](std::initializer_list<std::string_view> fields) {
+        bool first = true;
+        for (std::string_view field : fields) {
+            if (!first)
+                text += ' ';
+            text += field;
+            first = false;
+        }
+        text += '\n';
+    };
+    line({kHeader});
+    line({"run", Hex(journal.mod), Hex(journal.base)});
+    line({"descriptor", StepName(journal.descriptor), Hex(journal.backupFile)});
     for (const JournalOverride& entry : journal.overrides) {
-        text += "override ";
-        text += entry.file == SettingsFile::Game ? "game" : "addon";
-        text += " " + Hex(entry.section) + " " + Hex(entry.key) + " " + Hex(entry.oldValue) + "\n";
+        line({"override", entry.file == SettingsFile::Game ? "game" : "addon", Hex(entry.section), Hex(entry.key),
+              Hex(entry.oldValue)});
     }
     if (journal.dumpConsumed)
-        text += "dump-consumed\n";
+        line({"dump-consumed"});
     if (journal.gameStarting) {
-        text += "game " + Hex(journal.gameExecutable) + " " + std::to_string(journal.gameProcessId) + " " +
-                std::to_string(journal.gameStartTime) + "\n";
+        line({"game", Hex(journal.gameExecutable), std::to_string(journal.gameProcessId),
+              std::to_string(journal.gameStartTime)});
     }
-    text += kEnd;
-    text += "\n";
+    line({kEnd});
     return text;
 }
 
