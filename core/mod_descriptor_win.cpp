@@ -70,9 +70,12 @@ void BuildRowLabel(const ModRecord& record, const char* path, const char* fileNa
 
 } // namespace
 
-bool ParseModDescriptor(const char* path)
+bool ParseModDescriptor(const char* descriptorPath)
 {
-    if (path == nullptr)
+    // Our own copy: the caller's text may be a scratch that the steps below
+    // (the player's information texts) use as well.
+    char path[kPathRoom];
+    if (descriptorPath == nullptr || !CopyText(path, descriptorPath))
         return false;
     const char* fileName = FileNamePart(path);
     if (std::strchr(fileName, ' ') != nullptr || !FileExists(path))
