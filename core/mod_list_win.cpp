@@ -4,13 +4,12 @@
 
 #include <commctrl.h>
 
+#include "core/descriptor_text.h"
 #include "core/mod_list_rows.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
 
 namespace {
-
-constexpr char kGameDescriptor[] = "ValdunGame.ini";
 
 void ParseInSystemDir(const char* fileName)
 {
