@@ -4,7 +4,9 @@
 
 #include "core/command_line.h"
 #include "core/file_routines.h"
+#include "core/game_run.h"
 #include "core/guard_name.h"
+#include "core/run_recovery.h"
 #include "core/starter_state.h"
 #include "core/system_libraries.h"
 #include "core/system_message.h"
@@ -146,8 +148,18 @@ int StarterMain(HINSTANCE instance, const char* rest)
     FindDirectories();
     ReadOptions(rest);
 
+    // A run that an earlier starter never finished is undone first. While its
+    // game still runs, the dialog waits for it, and an auto-start waits too.
+    const bool recovering = BeginRecovery();
+    const LONG autoStart = recovering ? InterlockedExchange(&g_state.AutoStart, 0) : 0;
+
     HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, StarterDialogProc, 0);
     g_state.DialogWindow = dialog;
+    if (recovering) {
+        FinishInterruptedRunShown(dialog != nullptr && IsWindow(dialog) ? dialog : nullptr);
+        if (autoStart != 0 && dialog != nullptr && IsWindow(dialog))
+            RunGame(dialog);
+    }
     if (dialog != nullptr && IsWindow(dialog)) {
         g_state.KeyboardHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardHookProc, nullptr, GetCurrentThreadId());
 
