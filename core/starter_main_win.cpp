@@ -155,11 +155,6 @@ int StarterMain(HINSTANCE instance, const char* rest)
 
     HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, StarterDialogProc, 0);
     g_state.DialogWindow = dialog;
-    if (recovering) {
-        FinishInterruptedRunShown(dialog != nullptr && IsWindow(dialog) ? dialog : nullptr);
-        if (autoStart != 0 && dialog != nullptr && IsWindow(dialog))
-            RunGame(dialog);
-    }
     if (dialog != nullptr && IsWindow(dialog)) {
         g_state.KeyboardHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardHookProc, nullptr, GetCurrentThreadId());
 
@@ -171,10 +166,17 @@ int StarterMain(HINSTANCE instance, const char* rest)
             ShowWindow(dialog, SW_HIDE);
             ShowWindow(dialog, SW_SHOW);
         }
+        if (recovering) {
+            FinishInterruptedRunShown(dialog);
+            if (autoStart != 0 && IsWindow(dialog))
+                RunGame(dialog);
+        }
         RunMessageLoop();
 
         if (g_state.KeyboardHook != nullptr)
             UnhookWindowsHookEx(g_state.KeyboardHook);
+    } else if (recovering) {
+        FinishInterruptedRunShown(nullptr);
     }
 
     if (guard != nullptr)
