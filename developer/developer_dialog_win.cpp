@@ -1,17 +1,33 @@
 // The developer starter's dialog procedure and keyboard hook.
+#include "core/game_run.h"
 #include "core/starter_state.h"
 #include "resources/resource_ids.h"
 
-INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
         g_state.DialogWindow = dialog;
         return TRUE;
     case WM_SHOWWINDOW:
-        if (wParam != 0)
-            InterlockedExchange(&g_state.AutoStart, 0);
+        if (wParam != 0 && InterlockedExchange(&g_state.AutoStart, 0) != 0)
+            RunGame(dialog);
         return FALSE;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDC_PLAY || LOWORD(wParam) == IDC_EDITOR)) {
+            InterlockedExchange(&g_state.EditorRequested, LOWORD(wParam) == IDC_EDITOR ? 1 : 0);
+            RunGame(dialog);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_NOTIFY: {
+        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->idFrom == IDC_MOD_LIST && header->code == LVN_ITEMACTIVATE) {
+            InterlockedExchange(&g_state.EditorRequested, 0);
+            RunGame(dialog);
+        }
+        return FALSE;
+    }
     case WM_CLOSE:
         DestroyWindow(dialog);
         return TRUE;
