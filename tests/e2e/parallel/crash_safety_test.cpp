@@ -3,6 +3,7 @@
 // was before the run, file by file.
 #include <gtest/gtest.h>
 
+#include <windows.h>
 #include <tlhelp32.h>
 
 #include <cstdio>
