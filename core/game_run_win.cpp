@@ -106,6 +106,11 @@ void RunGame(HWND dialog)
     InterlockedExchange(&g_state.LaunchBusy, 0);
     if (InterlockedExchange(&g_state.CloseAfterRun, 0) != 0)
         SendMessageA(dialog, WM_CLOSE, 0, 0);
-    else if (IsIconic(dialog))
+    else if (IsIconic(dialog)) {
         ShowWindow(dialog, SW_RESTORE);
+        // Restoring activates the dialog, which gives the focus to the control
+        // it had when minimized: give it back to the one from before the run.
+        if (focus != nullptr)
+            SetFocus(focus);
+    }
 }
