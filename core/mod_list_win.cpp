@@ -52,6 +52,10 @@ void PrepareModList()
 
 void ScanModDescriptors()
 {
+    // While an interrupted run is finished, descriptors may still be swapped:
+    // the list is filled once they are back.
+    if (g_state.RecoveryPending != 0)
+        return;
     ParseInSystemDir(kGameDescriptor);
 
     char pattern[kPathRoom];

@@ -113,7 +113,7 @@ void RemoveEmptyBackupPlaceholders()
 
 void RestoreBaseDescriptor(const RunJournal& journal)
 {
-    const std::string base = SystemFile(journal.base + ".ini");
+    const std::string& base = journal.baseFile;
     const char* backup = journal.backupFile.c_str();
     switch (journal.descriptor) {
     case DescriptorStep::Untouched:

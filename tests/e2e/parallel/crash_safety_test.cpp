@@ -27,7 +27,8 @@ std::string ArchiveName(const char* prefix, int number)
     return name;
 }
 
-// Processes started by the given process (the game of a killed starter).
+// The game that the given starter started, while it runs. (Wine may start
+// helper programs of its own as children of a program.)
 bool HasChildProcess(DWORD parent)
 {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -35,7 +36,7 @@ bool HasChildProcess(DWORD parent)
     entry.dwSize = sizeof entry;
     bool found = false;
     for (BOOL more = Process32First(snapshot, &entry); more && !found; more = Process32Next(snapshot, &entry))
-        found = entry.th32ParentProcessID == parent;
+        found = entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, "ValdunMod.exe") == 0;
     CloseHandle(snapshot);
     return found;
 }
