@@ -16,3 +16,7 @@ bool LoadRunJournal(const char* systemDir, RunJournal& journal);
 bool RunJournalExists(const char* systemDir);
 
 void RemoveRunJournal(const char* systemDir);
+
+// Removes a new journal that a crash left unfinished before it replaced the
+// old one.
+void RemoveRunJournalDraft(const char* systemDir);

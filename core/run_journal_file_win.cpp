@@ -58,6 +58,11 @@ bool RunJournalExists(const char* systemDir)
 
 void RemoveRunJournal(const char* systemDir)
 {
-    DeleteFileA(JournalPath(systemDir, ".new").c_str());
+    RemoveRunJournalDraft(systemDir);
     DeleteFileA(JournalPath(systemDir).c_str());
+}
+
+void RemoveRunJournalDraft(const char* systemDir)
+{
+    DeleteFileA(JournalPath(systemDir, ".new").c_str());
 }

@@ -159,8 +159,12 @@ void UndoInterruptedRun(const RunJournal& journal)
 
 bool BeginRecovery()
 {
-    if (!LoadRunJournal(g_state.SystemDir, g_interrupted))
+    if (!LoadRunJournal(g_state.SystemDir, g_interrupted)) {
+        // Cut short while writing its first journal, a run changed nothing yet.
+        if (!RunJournalExists(g_state.SystemDir))
+            RemoveRunJournalDraft(g_state.SystemDir);
         return false;
+    }
     g_interruptedGame = OpenInterruptedGame(g_interrupted);
     if (g_interruptedGame == nullptr) {
         UndoInterruptedRun(g_interrupted);

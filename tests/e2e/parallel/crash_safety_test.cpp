@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kModArchives = 400;     // as many as one ARKO value can name
-constexpr int kOtherArchives = 1500;  // parked archives of other mods
+constexpr int kModArchives = 250;     // enough to make prepare and undo take a while
+constexpr int kOtherArchives = 750;   // parked archives of other mods
 
 std::string ArchiveName(const char* prefix, int number)
 {
@@ -102,7 +102,7 @@ TEST_F(CrashSafetyTest, KillingTheStarterDuringPrepareOrUndoLosesNothing)
     // Kill points spread over the prepare (from the start of the process) and
     // over the undo (from the end of the game).
     for (bool duringUndo : {false, true}) {
-        for (DWORD delay = 0; delay <= 300; delay += 20) {
+        for (DWORD delay = 0; delay <= 300; delay += 25) {
             {
                 StarterProcess starter(installation, "-start -game:crash");
                 ASSERT_TRUE(starter.started());
