@@ -38,6 +38,21 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return WindowRect(dialog) == rect; }));
     }
 
+    // The stored value holds rect, and the next start opens there, restored.
+    void expectStoredAndReopenedAt(const RECT& rect)
+    {
+        ASSERT_TRUE(StoredPlacement().has_value());
+        EXPECT_EQ(*StoredPlacement(), ToWorkspace(rect));
+
+        StarterProcess again(installation_);
+        HWND dialog = start(again);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(IsZoomed(dialog));
+        EXPECT_EQ(WindowRect(dialog), rect);
+        again.close();
+        EXPECT_EQ(again.waitForExit(), 0u);
+    }
+
     // The rectangle a start without a stored value gives.
     RECT defaultRect()
     {
@@ -65,15 +80,7 @@ TEST_F(PlayerPlacement, RectangleStoredAtCloseIsRestoredAtTheNextStart)
         starter.close();
         ASSERT_EQ(starter.waitForExit(), 0u);
     }
-    ASSERT_TRUE(StoredPlacement().has_value());
-    EXPECT_EQ(*StoredPlacement(), ToWorkspace(moved_));
-
-    StarterProcess again(installation_);
-    HWND dialog = start(again);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(WindowRect(dialog), moved_);
-    again.close();
-    EXPECT_EQ(again.waitForExit(), 0u);
+    expectStoredAndReopenedAt(moved_);
 }
 
 TEST_F(PlayerPlacement, WindowClosedMaximizedOpensRestoredAtItsNormalRectangle)
@@ -88,16 +95,7 @@ TEST_F(PlayerPlacement, WindowClosedMaximizedOpensRestoredAtItsNormalRectangle)
         starter.close();
         ASSERT_EQ(starter.waitForExit(), 0u);
     }
-    ASSERT_TRUE(StoredPlacement().has_value());
-    EXPECT_EQ(*StoredPlacement(), ToWorkspace(moved_));
-
-    StarterProcess again(installation_);
-    HWND dialog = start(again);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(IsZoomed(dialog));
-    EXPECT_EQ(WindowRect(dialog), moved_);
-    again.close();
-    EXPECT_EQ(again.waitForExit(), 0u);
+    expectStoredAndReopenedAt(moved_);
 }
 
 TEST_F(PlayerPlacement, EscapeClosesTheWindowAndStoresItsRectangle)
@@ -107,9 +105,8 @@ TEST_F(PlayerPlacement, EscapeClosesTheWindowAndStoresItsRectangle)
     ASSERT_NE(dialog, nullptr);
     placeAt(dialog, moved_);
     PressKey(dialog, VK_ESCAPE);
-    EXPECT_EQ(starter.waitForExit(), 0u);
-    ASSERT_TRUE(StoredPlacement().has_value());
-    EXPECT_EQ(*StoredPlacement(), ToWorkspace(moved_));
+    ASSERT_EQ(starter.waitForExit(), 0u);
+    expectStoredAndReopenedAt(moved_);
 }
 
 TEST_F(PlayerPlacement, UnusableStoredValuesLeaveTheCreationRectangle)
