@@ -29,7 +29,7 @@ TEST_P(GameRunTest, GameSeesOnlyItsModAndEverythingIsPutBackAfterwards)
     ASSERT_FALSE(report.empty());
 
     std::string systemDir = installation.systemDir();
-    EXPECT_EQ(report["commandline"], "\"" + systemDir + "Valdun2.exe\" -game:valdungame.ini");
+    EXPECT_EQ(report["commandline"], std::string("\"") + systemDir + "Valdun2.exe\" -game:valdungame.ini");
     EXPECT_EQ(report["cwd"] + "\\", systemDir);
     EXPECT_EQ(report["data"], "a.mod;b1.mod");
     EXPECT_EQ(report["park"], "b2.mod;base.mod;stray.mod");
@@ -170,6 +170,35 @@ TEST(SmartHeapBox, TheGamesBoxIsPressedAndAnotherProgramsIsLeftAlone)
     EXPECT_EQ(installation.readFile("System\\standin_smartheap.txt"), "result=1");  // IDOK, its first button
     EXPECT_TRUE(other.running());
     EXPECT_EQ(TopLevelWindows(other.id(), "#32770").size(), 1u);
+}
+
+TEST(EditorRun, EditorButtonAndStartWithTerraxStartTheEditor)
+{
+    GameInstallation installation(StarterBuild::Developer);
+    LayOutMyMod(installation);
+    InstallStandInGame(installation, "End=now\r\n");
+    installation.installStandIn("standin_game", "System\\Terrax2.exe");
+    const std::string editor = std::string("\"") + installation.systemDir() + "Terrax2.exe\" -game:valdungame.ini";
+
+    {
+        StarterProcess starter(installation);
+        ASSERT_NE(starter.waitForDialog(), nullptr);
+        ASSERT_TRUE(SelectModRow(starter, "mymod"));
+        PostMessageA(starter.control(1003), BM_CLICK, 0, 0);
+        StandInReport report = WaitForStandInReport(installation);
+        EXPECT_EQ(report["commandline"], editor);
+        EXPECT_EQ(report["data"], "a.mod;b1.mod");
+        ASSERT_TRUE(WaitForUnlockedDialog(starter));
+        starter.close();
+        EXPECT_EQ(starter.waitForExit(), 0u);
+    }
+    installation.removeFile("System\\standin_report.txt");
+
+    StarterProcess starter(installation, "-start -terrax -game:mymod.ini");
+    EXPECT_EQ(WaitForStandInReport(installation)["commandline"], editor);
+    EXPECT_EQ(starter.waitForExit(), 0u);
+    EXPECT_EQ(StandInStarts(installation), 2);
+    ExpectInstallationAsBefore(installation);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST_P(GameStartFailureTest, ShowsTheCommandLineAndTheSystemTextThenUndoesEveryt
     HWND box = WaitForMessageBox(starter.id());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(WindowText(box), "ValdunStarter");
-    EXPECT_EQ(MessageBoxText(box), "\"" + installation.systemDir() + "ValdunMod.exe\"\n-game:valdungame.ini\n\n" +
+    EXPECT_EQ(MessageBoxText(box), std::string("\"") + installation.systemDir() + "ValdunMod.exe\"\n-game:valdungame.ini\n\n" +
                                        SystemMessageText(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(IsWindowEnabled(starter.control(1002)));
     DismissMessageBox(box);
