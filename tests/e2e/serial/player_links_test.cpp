@@ -60,7 +60,9 @@ void ClickAt(HWND dialog, POINT point, DWORD down, DWORD up)
 POINT StartOfText(HWND pane)
 {
     RECT rect = WindowRect(pane);
-    return {rect.left + 14, rect.top + 7};
+    POINT point = {rect.left + 14, rect.top + 7};
+    EXPECT_TRUE(WaitUntil([&] { return WindowFromPoint(point) == pane; }, 3000)) << "the pane is covered";
+    return point;
 }
 
 class PlayerLinks : public testing::Test {
@@ -79,6 +81,9 @@ protected:
                                                      "Description=" + fileLink + "\r\n");
         dialog_ = starter_.waitForDialog();
         ASSERT_NE(dialog_, nullptr);
+        // Windows of tests running beside this one must not come between
+        // the mouse and the pane.
+        SetWindowPos(dialog_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
         ASSERT_TRUE(WaitUntil([&] { return PaneText(description()) == "http://mods.example/iron"; }, 5000));
     }
 
