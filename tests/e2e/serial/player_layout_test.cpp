@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <memory>
+
 #include "player/dialog_layout.h"
 #include "resources/resource_ids.h"
 #include "support/installation.h"
@@ -25,8 +27,19 @@ class PlayerLayout : public testing::Test {
 protected:
     void SetUp() override
     {
-        dialog_ = starter_.waitForDialog();
-        ASSERT_NE(dialog_, nullptr);
+        // A player closed by a test running beside this one stores its
+        // rectangle, which the next start applies, laying the controls out:
+        // start again until this start found no stored rectangle.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            ClearStoredPlacement();
+            starter_ = std::make_unique<StarterProcess>(installation_);
+            dialog_ = starter_->waitForDialog();
+            ASSERT_NE(dialog_, nullptr);
+            if (!StoredPlacement().has_value())
+                break;
+            TerminateProcess(starter_->handle(), 0);
+            starter_->waitForExit();
+        }
         // Until the first resize the controls stay where the template put
         // them: the metrics of the rule, measured as the dialog measures them.
         RECT list = ControlRect(dialog_, IDC_MOD_LIST);
@@ -45,8 +58,10 @@ protected:
 
     void TearDown() override
     {
-        starter_.close();
-        EXPECT_EQ(starter_.waitForExit(), 0u);
+        if (starter_ != nullptr) {
+            starter_->close();
+            EXPECT_EQ(starter_->waitForExit(), 0u);
+        }
     }
 
     void resizeTo(int outerWidth, int outerHeight)
@@ -75,7 +90,7 @@ protected:
 
     StoredPlacementCleared cleared_;
     GameInstallation installation_{StarterBuild::Player};
-    StarterProcess starter_{installation_};
+    std::unique_ptr<StarterProcess> starter_;
     HWND dialog_ = nullptr;
     LayoutMetrics metrics_ = {};
     int referenceWidth_ = 0;
