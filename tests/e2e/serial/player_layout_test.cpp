@@ -40,20 +40,22 @@ protected:
             TerminateProcess(starter_->handle(), 0);
             starter_->waitForExit();
         }
-        // Until the first resize the controls stay where the template put
-        // them: the metrics of the rule, measured as the dialog measures them.
+        RECT frame = WindowRect(dialog_);
+        referenceWidth_ = frame.right - frame.left;
+        referenceHeight_ = frame.bottom - frame.top;
+        // The metrics, read back from a layout at the creation width, where
+        // the right column has the button's width BW: the same whether or not
+        // the dialog was laid out before.
+        resizeTo(referenceWidth_, referenceHeight_ + 1);
         RECT list = ControlRect(dialog_, IDC_MOD_LIST);
         RECT button = ControlRect(dialog_, IDC_PLAY);
         RECT info = ControlRect(dialog_, IDC_INFO_PANE);
         metrics_ = {list.left,
                     list.top,
-                    button.right - button.left + 1,
-                    button.bottom - button.top + 1,
-                    button.left - list.right,
+                    button.right - button.left,
+                    button.bottom - button.top,
+                    button.left + 1 - list.right,
                     info.top - button.bottom};
-        RECT frame = WindowRect(dialog_);
-        referenceWidth_ = frame.right - frame.left;
-        referenceHeight_ = frame.bottom - frame.top;
     }
 
     void TearDown() override
