@@ -1,5 +1,24 @@
 #include "player/info_texts.h"
 
-void BuildInfoTexts(ModRecord&, const char*, const char*)
+#include "core/profile.h"
+#include "core/starter_state.h"
+#include "player/info_document.h"
+
+namespace {
+
+// Reads one [INFO] value of the descriptor at context through ParseScratch,
+// as every descriptor value is read.
+const char* ReadInfoValue(const void* context, const char* key)
 {
+    ReadProfileText(static_cast<const char*>(context), "INFO", key, "", g_state.ParseScratch, kInfoValueRoom);
+    return g_state.ParseScratch;
+}
+
+} // namespace
+
+void BuildInfoTexts(ModRecord& record, const char* path, const char* fileName)
+{
+    static_assert(kInfoValueRoom <= sizeof g_state.ParseScratch);
+    InfoTextTargets targets = {record.description, sizeof record.description, record.infoText, sizeof record.infoText};
+    ComposeInfoTexts(targets, g_state.RtfHeader, g_state.VersionLabel, fileName, ReadInfoValue, path);
 }

@@ -1,51 +1,129 @@
-// The player starter's dialog procedure and keyboard hook.
+// The player starter's dialog: the mod list, the play button, the information
+// and description panes, a resizable window that remembers its rectangle.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <cstring>
+
 #include "core/game_run.h"
 #include "core/mod_list.h"
 #include "core/starter_state.h"
+#include "player/dialog_resize.h"
+#include "player/link_opening.h"
+#include "player/pane_stream.h"
+#include "player/window_placement.h"
 #include "resources/resource_ids.h"
 
-INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+namespace {
+
+// Both panes report link clicks on the links they find themselves.
+void DetectLinks(HWND pane)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        g_state.DialogWindow = dialog;
-        CreateIconLists();
-        g_state.ModList = GetDlgItem(dialog, IDC_MOD_LIST);
-        g_state.PlayButton = GetDlgItem(dialog, IDC_PLAY);
-        SetDialogIcon(dialog);
-        CreateDialogFont(dialog, {g_state.ModList, g_state.PlayButton});
-        PrepareModList();
-        ScanModDescriptors();
-        return TRUE;
-    case WM_SHOWWINDOW:
-        if (wParam != 0 && InterlockedExchange(&g_state.AutoStart, 0) != 0)
-            RunGame(dialog);
+    LRESULT mask = SendMessageA(pane, EM_GETEVENTMASK, 0, 0);
+    SendMessageA(pane, EM_SETEVENTMASK, 0, mask | ENM_LINK);
+    SendMessageA(pane, EM_AUTOURLDETECT, TRUE, 0);
+}
+
+void InitializeDialog(HWND dialog)
+{
+    g_state.DialogWindow = dialog;
+    CreateIconLists();
+    g_state.ModList = GetDlgItem(dialog, IDC_MOD_LIST);
+    g_state.PlayButton = GetDlgItem(dialog, IDC_PLAY);
+    g_state.DescriptionPane = GetDlgItem(dialog, IDC_DESCRIPTION_PANE);
+    g_state.InfoPane = GetDlgItem(dialog, IDC_INFO_PANE);
+
+    RECT frame = {};
+    GetWindowRect(dialog, &frame);
+    g_state.MinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
+    MeasureDialogLayout(dialog);
+
+    SetDialogIcon(dialog);
+    CreateDialogFont(dialog, {g_state.ModList, g_state.PlayButton});
+    PrepareModList();
+
+    DetectLinks(g_state.DescriptionPane);
+    DetectLinks(g_state.InfoPane);
+    SendMessageA(g_state.InfoPane, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
+
+    ScanModDescriptors();
+    RestoreWindowPlacement();
+}
+
+// Shows the selected mod in both panes; with none, empty panes and no play.
+void ShowSelectedMod()
+{
+    EnableWindow(g_state.PlayButton, FALSE);
+    SetWindowTextA(g_state.InfoPane, "");
+    SetWindowTextA(g_state.DescriptionPane, "");
+    const ModRecord* record = GetSelectedMod();
+    if (record == nullptr)
+        return;
+    EnableWindow(g_state.PlayButton, TRUE);
+    StreamTextIntoPane(g_state.InfoPane, record->infoText, static_cast<int>(strnlen(record->infoText, sizeof record->infoText)));
+    StreamTextIntoPane(g_state.DescriptionPane, record->description,
+                       static_cast<int>(strnlen(record->description, sizeof record->description)));
+}
+
+INT_PTR HandleNotify(HWND dialog, const NMHDR& header, LPARAM lParam)
+{
+    switch (header.code) {
+    case LVN_ITEMACTIVATE:
+        RunGame(dialog);
         return FALSE;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_PLAY) {
-            RunGame(dialog);
-            return TRUE;
-        }
+    case LVN_ITEMCHANGED:
+        ShowSelectedMod();
         return FALSE;
-    case WM_NOTIFY: {
-        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->code == LVN_ITEMCHANGED)
-            EnableWindow(g_state.PlayButton, GetSelectedMod() != nullptr);
-        else if (header->idFrom == IDC_MOD_LIST && header->code == LVN_ITEMACTIVATE)
-            RunGame(dialog);
-        return FALSE;
+    case EN_LINK: {
+        BOOL opened = OpenClickedLink(dialog, *reinterpret_cast<const ENLINK*>(lParam)) ? TRUE : FALSE;
+        // An opened link's click is not also taken by the pane.
+        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, opened);
+        return opened;
     }
-    case WM_CLOSE:
-        DestroyWindow(dialog);
-        return TRUE;
     default:
         return FALSE;
     }
 }
 
-LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
+} // namespace
+
+INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (code >= 0 && g_state.DialogWindow != nullptr && wParam == VK_ESCAPE && (lParam & 0x80000000) != 0)
-        SendMessageA(g_state.DialogWindow, WM_CLOSE, 0, 0);
-    return CallNextHookEx(g_state.KeyboardHook, code, wParam, lParam);
+    switch (message) {
+    case WM_INITDIALOG:
+        InitializeDialog(dialog);
+        return TRUE;
+    case WM_SIZE:
+        if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED)
+            LayOutDialog(LOWORD(lParam), HIWORD(lParam));
+        return FALSE;
+    case WM_SHOWWINDOW:
+        if (wParam != 0 && InterlockedExchange(&g_state.AutoStart, 0) != 0)
+            RunGame(dialog);
+        return FALSE;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_PLAY)
+            RunGame(dialog);
+        return FALSE;
+    case WM_NOTIFY:
+        return HandleNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam), lParam);
+    case WM_GETMINMAXINFO:
+        if (g_state.MinTrackSize.cx > 0)
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {g_state.MinTrackSize.cx, g_state.MinTrackSize.cy};
+        return FALSE;
+    case WM_CLOSE:
+        SaveWindowPlacement();
+        DestroyWindow(dialog);
+        return TRUE;
+    case WM_DESTROY:
+        if (g_state.DialogFont != nullptr) {
+            DeleteObject(g_state.DialogFont);
+            g_state.DialogFont = nullptr;
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }

@@ -1,0 +1,101 @@
+#include "player/pane_stream.h"
+
+#include <richedit.h>
+
+#include "core/text_routines.h"
+#include "player/stream_source.h"
+
+namespace {
+
+constexpr char kRtfMarker[] = "{\\rtf1";
+constexpr char kFileMarker[] = "!<symlink>";
+
+// The whole content of a file, in a zero-filled block one byte longer than the
+// file. Empty when the file cannot be opened (it is opened without sharing),
+// is empty, or cannot be read whole.
+class FileContent {
+public:
+    explicit FileContent(const char* path)
+    {
+        if (path == nullptr)
+            return;
+        HANDLE file = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return;
+        LARGE_INTEGER size;
+        if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < MAXLONG) {
+            DWORD length = static_cast<DWORD>(size.QuadPart);
+            block_ = static_cast<char*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, length + 1));
+            DWORD read = 0;
+            if (block_ != nullptr && ReadFile(file, block_, length, &read, nullptr) && read == length)
+                length_ = static_cast<LONG>(length);
+        }
+        CloseHandle(file);
+    }
+    ~FileContent()
+    {
+        if (block_ != nullptr)
+            HeapFree(GetProcessHeap(), 0, block_);
+    }
+    FileContent(const FileContent&) = delete;
+    FileContent& operator=(const FileContent&) = delete;
+
+    bool read() const { return length_ > 0; }
+    const char* data() const { return block_; }
+    LONG length() const { return length_; }
+
+private:
+    char* block_ = nullptr;
+    LONG length_ = 0;
+};
+
+// The zero byte that ends every stream is kept by some rich-edit controls as a
+// character at the end of a plain text; the pane is to show the text only.
+void DropTrailingZeroCharacter(HWND pane)
+{
+    GETTEXTLENGTHEX measure = {GTL_PRECISE | GTL_NUMCHARS, CP_ACP};
+    LONG characters = static_cast<LONG>(SendMessageA(pane, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&measure), 0));
+    if (characters <= 0)
+        return;
+    char last[4] = {'x', '\0'};
+    TEXTRANGEA range = {{characters - 1, characters}, last};
+    if (SendMessageA(pane, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range)) != 1 || last[0] != '\0')
+        return;
+    SendMessageA(pane, EM_SETSEL, characters - 1, characters);
+    SendMessageA(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
+    SendMessageA(pane, EM_SETSEL, 0, 0);
+}
+
+} // namespace
+
+DWORD CALLBACK ReadStreamChunk(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* count)
+{
+    std::int32_t delivered = 0;
+    DWORD result = TakeStreamChunk(reinterpret_cast<StreamSource*>(cookie), buffer, size, &delivered);
+    if (result == 0 && count != nullptr)
+        *count = delivered;
+    return result;
+}
+
+DWORD StreamTextIntoPane(HWND pane, const char* text, int length)
+{
+    if (pane == nullptr || !IsWindow(pane) || text == nullptr)
+        return ERROR_INVALID_PARAMETER;
+
+    UINT format = SF_TEXT;
+    StreamSource source = {text, length, 0};
+    FileContent file(StartsWith(text, kFileMarker) ? text + sizeof kFileMarker - 1 : nullptr);
+    if (StartsWith(text, kRtfMarker)) {
+        format = SF_RTF;
+    } else if (file.read()) {
+        source = {file.data(), file.length(), 0};
+        if (StartsWith(file.data(), kRtfMarker))
+            format = SF_RTF;
+    }
+
+    EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), ERROR_NO_DATA, ReadStreamChunk};
+    SendMessageA(pane, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
+    if (format == SF_TEXT)
+        DropTrailingZeroCharacter(pane);
+    return stream.dwError;
+}
