@@ -1,4 +1,111 @@
 #include "core/game_run.h"
 
-// Placeholder body until the game run is built.
-void RunGame(HWND) {}
+#include "core/archives.h"
+#include "core/build_variant.h"
+#include "core/game_command_line.h"
+#include "core/game_run_steps.h"
+#include "core/mod_list.h"
+#include "core/overrides.h"
+#include "core/starter_state.h"
+#include "core/text_routines.h"
+#if !STARTER_PLAYER_BUILD
+#include "developer/launch_options.h"
+#endif
+
+namespace {
+
+// The files one run changes, all built before the first change.
+struct RunFiles {
+    char modDescriptor[kPathRoom];
+    char baseDescriptor[kPathRoom];
+    char gameSettings[kPathRoom];
+    char addonSettings[kPathRoom];
+    DumpFiles dump;
+};
+
+bool NameRunFiles(RunFiles& files, const ModRecord& mod)
+{
+    const char* systemDir = g_state.SystemDir;
+    return JoinStrings(files.modDescriptor, systemDir, mod.name, ".ini", nullptr) != nullptr &&
+           JoinStrings(files.baseDescriptor, systemDir, mod.base, ".ini", nullptr) != nullptr &&
+           JoinStrings(files.gameSettings, systemDir, "Valdun.ini", nullptr) != nullptr &&
+           JoinStrings(files.addonSettings, systemDir, "Corvel.ini", nullptr) != nullptr &&
+           NameDumpFiles(files.dump, g_state.GameRoot, mod.base);
+}
+
+bool SwapsDescriptor(const ModRecord& mod)
+{
+    return lstrcmpiA(mod.name, mod.base) != 0;
+}
+
+// Builds the command line, starts the game and waits for it; shows the one
+// message of a run when it cannot be started. True after a start.
+bool PlayGame(HWND dialog, const ModRecord& mod)
+{
+    const bool firstGeneration = g_state.FirstGeneration != 0;
+#if STARTER_PLAYER_BUILD
+    const bool editor = false;
+    char commandLine[kPlayerCommandLineRoom];
+#else
+    const bool editor = g_state.EditorRequested != 0;
+    char (&commandLine)[kCommandLineRoom] = g_state.GameCommandLine;
+#endif
+    BuildGameCommandLine(commandLine, sizeof commandLine, g_state.SystemDir,
+                         GameExecutableName(firstGeneration, editor), mod.base);
+#if !STARTER_PLAYER_BUILD
+    AppendDeveloperOptions(dialog, commandLine, sizeof commandLine);
+#endif
+
+    PROCESS_INFORMATION game;
+    DWORD error = 0;
+    if (!StartGameProcess(commandLine, game, error)) {
+        ShowLaunchFailure(dialog, commandLine, error);
+        return false;
+    }
+    WaitForGame(dialog, game);
+    return true;
+}
+
+} // namespace
+
+void RunGame(HWND dialog)
+{
+    ModRecord* mod = GetSelectedMod();
+    if (mod == nullptr)
+        return;
+    RunFiles files;
+    if (!NameRunFiles(files, *mod))
+        return;
+    if (InterlockedExchange(&g_state.LaunchBusy, 1) != 0)
+        return;
+    const bool firstGeneration = g_state.FirstGeneration != 0;
+
+    HWND focus = GetFocus();
+    LockDialog(dialog);
+
+    ActivateArchives(g_state.GameRoot, mod);
+    DescriptorSwap swap{DescriptorSwap::State::Untouched, {}};
+    if (SwapsDescriptor(*mod))
+        swap = SwapInModDescriptor(g_state.SystemDir, files.modDescriptor, files.baseDescriptor);
+    ApplyOverrides(mod->overrides, files.gameSettings);
+    ApplyOverrides(mod->addonOverrides, files.addonSettings);
+    if (!firstGeneration)
+        PlaceSavedDump(files.dump, files.gameSettings);
+
+    if (PlayGame(dialog, *mod) && !firstGeneration)
+        KeepDumpAfterNormalEnd(files.dump, files.gameSettings);
+
+    RestoreOverrides(mod->overrides, files.gameSettings);
+    RestoreOverrides(mod->addonOverrides, files.addonSettings);
+    PutBaseDescriptorBack(swap, files.baseDescriptor);
+    ActivateArchives(g_state.GameRoot, nullptr);
+
+    UnlockDialog(dialog);
+    if (focus != nullptr)
+        SetFocus(focus);
+    InterlockedExchange(&g_state.LaunchBusy, 0);
+    if (InterlockedExchange(&g_state.CloseAfterRun, 0) != 0)
+        SendMessageA(dialog, WM_CLOSE, 0, 0);
+    else if (IsIconic(dialog))
+        ShowWindow(dialog, SW_RESTORE);
+}

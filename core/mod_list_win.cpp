@@ -1,10 +1,105 @@
+// The mod list control: its set-up, the descriptor scan, the rows and the
+// selected record.
 #include "core/mod_list.h"
 
-// Placeholder bodies until the mod list is built.
-void CreateIconLists() {}
-void SetDialogIcon(HWND) {}
-void CreateDialogFont(HWND, std::initializer_list<HWND>) {}
-void PrepareModList() {}
-void ScanModDescriptors() {}
-bool ParseModDescriptor(const char*) { return false; }
-ModRecord* GetSelectedMod() { return nullptr; }
+#include <commctrl.h>
+
+#include "core/mod_list_rows.h"
+#include "core/starter_state.h"
+#include "core/text_routines.h"
+
+namespace {
+
+constexpr char kGameDescriptor[] = "ValdunGame.ini";
+
+void ParseInSystemDir(const char* fileName)
+{
+    if (JoinStrings(g_state.DialogScratch, g_state.SystemDir, fileName) != nullptr)
+        ParseModDescriptor(g_state.DialogScratch);
+}
+
+} // namespace
+
+void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls)
+{
+    HDC context = GetDC(dialog);
+    if (context == nullptr)
+        return;
+    g_state.DialogFont = CreateFontA(-MulDiv(10, GetDeviceCaps(context, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
+                                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                     DEFAULT_QUALITY, DEFAULT_PITCH, "MS Shell Dlg");
+    if (g_state.DialogFont != nullptr) {
+        for (HWND control : controls)
+            SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_state.DialogFont), TRUE);
+    }
+    ReleaseDC(dialog, context);
+}
+
+void PrepareModList()
+{
+    HWND list = g_state.ModList;
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(g_state.ListImages));
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FLATSB, LVS_EX_FLATSB);
+
+    RECT outer = {};
+    GetWindowRect(list, &outer);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = const_cast<char*>("");
+    column.cx = (outer.right - outer.left) - 2 * GetSystemMetrics(SM_CXEDGE) - GetSystemMetrics(SM_CXVSCROLL);
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+}
+
+void ScanModDescriptors()
+{
+    ParseInSystemDir(kGameDescriptor);
+
+    char pattern[kPathRoom];
+    if (JoinStrings(pattern, g_state.SystemDir, "*.ini") == nullptr)
+        return;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(pattern, &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (lstrcmpiA(entry.cFileName, kGameDescriptor) != 0)
+            ParseInSystemDir(entry.cFileName);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+
+    // A row chosen with "-game:" may lie below the visible part of the list.
+    int selected = static_cast<int>(SendMessageA(g_state.ModList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                                 LVNI_SELECTED));
+    if (selected >= 0)
+        SendMessageA(g_state.ModList, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selected), FALSE);
+}
+
+bool AppendModRow(ModRecord* record, const char* fileName)
+{
+    int row = static_cast<int>(SendMessageA(g_state.ModList, LVM_GETITEMCOUNT, 0, 0));
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = row;
+    item.pszText = g_state.ParseScratch;
+    item.iImage = row;
+    item.lParam = reinterpret_cast<LPARAM>(record);
+    if (lstrcmpiA(fileName, g_state.PreselectedDescriptor) == 0) {
+        item.mask |= LVIF_STATE;
+        item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    }
+    return SendMessageA(g_state.ModList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) == row;
+}
+
+ModRecord* GetSelectedMod()
+{
+    HWND list = g_state.ModList;
+    if (SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0) != 1)
+        return nullptr;
+    LVITEMA item = {};
+    item.mask = LVIF_PARAM;
+    item.iItem = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (item.iItem < 0 || !SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+        return nullptr;
+    return reinterpret_cast<ModRecord*>(item.lParam);
+}

@@ -1,0 +1,116 @@
+// Reads one mod descriptor into a ModRecord and adds its row to the mod list.
+#include <windows.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "core/descriptor_text.h"
+#include "core/file_routines.h"
+#include "core/mod_list.h"
+#include "core/mod_list_rows.h"
+#include "core/profile.h"
+#include "core/starter_state.h"
+#include "core/text_routines.h"
+#if STARTER_PLAYER_BUILD
+#include "player/info_texts.h"
+#endif
+
+namespace {
+
+constexpr std::size_t kValueReadRoom = 4096;
+constexpr std::size_t kSectionRoom = 32767;
+
+// Builds the override list of one section, in file order.
+OverrideEntry* ReadOverrideList(const char* path, const char* section)
+{
+    std::unique_ptr<char[]> lines(new (std::nothrow) char[kSectionRoom]());
+    if (!lines || ReadProfileSection(path, section, lines.get(), kSectionRoom) == 0)
+        return nullptr;
+
+    OverrideEntry* first = nullptr;
+    OverrideEntry** tail = &first;
+    for (const char* line = lines.get(); *line != '\0'; line += std::strlen(line) + 1) {
+        OverrideEntry* entry = new (std::nothrow) OverrideEntry{};
+        if (entry == nullptr)
+            continue;
+        if (!CutOverrideLine(line, entry->line, sizeof entry->line, &entry->key, &entry->value)) {
+            delete entry;
+            continue;
+        }
+        *tail = entry;
+        tail = &entry->next;
+    }
+    return first;
+}
+
+void FreeOverrideList(OverrideEntry* entry)
+{
+    while (entry != nullptr) {
+        OverrideEntry* next = entry->next;
+        delete entry;
+        entry = next;
+    }
+}
+
+// The row label in ParseScratch.
+void BuildRowLabel(const ModRecord& record, const char* path, const char* fileName)
+{
+    char* label = g_state.ParseScratch;
+#if STARTER_PLAYER_BUILD
+    (void)record;
+    label[0] = ' ';
+    ReadProfileText(path, "INFO", "Title", fileName, label + 1, kValueReadRoom);
+    FinishPlayerLabel(label, sizeof g_state.ParseScratch, fileName);
+#else
+    (void)path;
+    BuildDeveloperLabel(label, sizeof g_state.ParseScratch, fileName, record.name, record.base);
+#endif
+}
+
+} // namespace
+
+bool ParseModDescriptor(const char* path)
+{
+    if (path == nullptr)
+        return false;
+    const char* fileName = FileNamePart(path);
+    if (std::strchr(fileName, ' ') != nullptr || !FileExists(path))
+        return false;
+
+    char* scratch = g_state.ParseScratch;
+    std::memset(scratch, 0, sizeof g_state.ParseScratch);
+    ReadProfileText(path, "FILES", "ARKO", InvalidMarker, scratch, kValueReadRoom);
+    if (std::strcmp(scratch, InvalidMarker) == 0)
+        return false;
+
+    ModRecord* record = new (std::nothrow) ModRecord{};
+    if (record == nullptr)
+        return false;
+
+    std::size_t fileNameLength = std::strlen(fileName);
+    CopyText(record->name, fileName);
+    record->name[fileNameLength > 4 ? fileNameLength - 4 : 0] = '\0';
+    CharLowerA(record->name);
+    if (ReadProfileText(path, "MOD", "Base", record->name, record->base) == 0)
+        CopyText(record->base, record->name);
+    CharLowerA(record->base);
+
+    SplitArchiveList(scratch, record->archives, sizeof record->archives);
+#if STARTER_PLAYER_BUILD
+    BuildInfoTexts(*record, path, fileName);
+#endif
+    AppendDescriptorPicture(path, fileName);
+    BuildRowLabel(*record, path, fileName);
+    record->overrides = ReadOverrideList(path, "OVERRIDES");
+    record->addonOverrides = ReadOverrideList(path, "OVERRIDES_SP");
+
+    if (!AppendModRow(record, fileName)) {
+        RemoveLastPicture();  // pictures and rows stay paired
+        FreeOverrideList(record->overrides);
+        FreeOverrideList(record->addonOverrides);
+        delete record;
+        return false;
+    }
+    return true;
+}

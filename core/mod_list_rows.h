@@ -1,0 +1,15 @@
+// The steps of a descriptor parse that belong to the mod list: its picture
+// and its row. Picture i always belongs to row i.
+#pragma once
+
+#include "core/mod_record.h"
+
+// Appends exactly one picture to ListImages for the descriptor at path.
+void AppendDescriptorPicture(const char* path, const char* fileName);
+
+// Takes back the last picture when its row could not be added.
+void RemoveLastPicture();
+
+// Appends the row of record, labelled with ParseScratch, selected when
+// fileName is PreselectedDescriptor. False when the list refused the row.
+bool AppendModRow(ModRecord* record, const char* fileName);

@@ -1,0 +1,106 @@
+#include "support/game_run.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "support/list_view.h"
+#include "support/wait.h"
+
+void InstallStandInGame(const GameInstallation& installation, const std::string& runLines, bool firstGeneration)
+{
+    installation.installStandIn("standin_game", firstGeneration ? "System\\ValdunMod.exe" : "System\\Valdun2.exe");
+    installation.writeFile("System\\standin.cfg", "[Run]\r\n" + runLines);
+}
+
+StandInReport WaitForStandInReport(const GameInstallation& installation, DWORD timeoutMs)
+{
+    StandInReport report;
+    if (!WaitUntil([&] { return installation.exists("System\\standin_report.txt"); }, timeoutMs))
+        return report;
+    std::istringstream lines(installation.readFile("System\\standin_report.txt"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // Names hold no '=': the value is everything after the first one.
+        std::size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            report[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return report;
+}
+
+void StopStandIn(const GameInstallation& installation)
+{
+    installation.writeFile("System\\standin.stop", "");
+}
+
+int StandInStarts(const GameInstallation& installation)
+{
+    const std::string runs = installation.readFile("System\\standin_runs.txt");
+    return static_cast<int>(std::count(runs.begin(), runs.end(), '\n'));
+}
+
+bool SelectModRow(const StarterProcess& starter, const char* name)
+{
+    std::vector<ListRow> rows = ReadListRows(starter.control(1001));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::string label = rows[i].text;
+        std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (label.find(name) != std::string::npos) {
+            SelectListRow(starter.control(1001), static_cast<int>(i));
+            return WaitUntil([&] { return IsWindowEnabled(starter.control(1002)) != FALSE; }, 5000);
+        }
+    }
+    return false;
+}
+
+void ClickPlay(const StarterProcess& starter)
+{
+    PostMessageA(starter.control(1002), BM_CLICK, 0, 0);
+}
+
+bool WaitForUnlockedDialog(const StarterProcess& starter, DWORD timeoutMs)
+{
+    return WaitUntil([&] { return IsWindowEnabled(starter.control(1001)) != FALSE; }, timeoutMs);
+}
+
+int TemporaryDescriptorBackups(const std::string& directory)
+{
+    int count = 0;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((directory + "ini*.tmp").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do
+        ++count;
+    while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return count;
+}
+
+std::string ModFilesIn(const std::string& directory)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((directory + "*.mod").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do
+            names.push_back(entry.cFileName);
+        while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ";") + name;
+    return joined;
+}
+
+std::string SettingsValue(const std::string& file, const char* section, const char* key)
+{
+    char value[8192];
+    GetPrivateProfileStringA(section, key, "<absent>", value, sizeof value, file.c_str());
+    return value;
+}

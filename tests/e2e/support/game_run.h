@@ -1,0 +1,41 @@
+// One game run driven from outside: what the stand-in game is told to do,
+// what it reported, and the starter's play button.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+#include "support/installation.h"
+#include "support/starter_process.h"
+
+// Puts the stand-in game in place as "Valdun2.exe" (or, for the first
+// generation, "ValdunMod.exe") and writes its instructions: lines of its
+// [Run] section (see tests/standins/standin_game.cpp).
+void InstallStandInGame(const GameInstallation& installation, const std::string& runLines,
+                        bool firstGeneration = false);
+
+// What the stand-in found when it started, by name ("commandline", "data",
+// "key:Valdun.ini|GAME|speed", ...).
+using StandInReport = std::map<std::string, std::string>;
+// Waits for the stand-in's report; empty when the game did not start in time.
+StandInReport WaitForStandInReport(const GameInstallation& installation, DWORD timeoutMs = 15000);
+// Tells the stand-in to end.
+void StopStandIn(const GameInstallation& installation);
+// How many times a stand-in game started in this installation.
+int StandInStarts(const GameInstallation& installation);
+
+// Selects the row whose label holds name; false when there is none.
+bool SelectModRow(const StarterProcess& starter, const char* name);
+// Clicks the play button as a mouse click would.
+void ClickPlay(const StarterProcess& starter);
+// Waits until the run is over and the dialog takes input again.
+bool WaitForUnlockedDialog(const StarterProcess& starter, DWORD timeoutMs = 15000);
+
+// "ini*.tmp" files left in a folder.
+int TemporaryDescriptorBackups(const std::string& directory);
+// The "*.mod" files of a folder, sorted and joined by ';' as the stand-in reports them.
+std::string ModFilesIn(const std::string& directory);
+// A settings value, or "<absent>".
+std::string SettingsValue(const std::string& file, const char* section, const char* key);

@@ -1,0 +1,158 @@
+// The file steps of a game run and their undo: the base descriptor swap and
+// the engine's dump.
+#include "core/game_run_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/profile.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::size_t TemporaryFiles(const std::string& directory)
+{
+    std::size_t count = 0;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((directory + "ini*.tmp").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do
+        ++count;
+    while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return count;
+}
+
+const FileTimes kOldTimes = {{0x11111111, 0x01d00000}, {0x22222222, 0x01d00000}, {0x33333333, 0x01d00000}};
+
+TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
+{
+    TempFolder system;
+    system.write("base.ini", "[MOD]\r\nbase content\r\n");
+    ASSERT_TRUE(WriteFileTimes(system / "base.ini", kOldTimes));
+    system.write("mymod.ini", "[MOD]\r\nBase=base\r\n");
+
+    DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
+                                              (system / "base.ini").c_str());
+    EXPECT_EQ(swap.state, DescriptorSwap::State::BackedUp);
+    EXPECT_EQ(system.read("base.ini"), "[MOD]\r\nBase=base\r\n");
+    EXPECT_EQ(TemporaryFiles(system.path()), 1u);
+
+    PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
+    FileTimes times;
+    ASSERT_TRUE(ReadFileTimes(system / "base.ini", times));
+    EXPECT_TRUE(times.written == kOldTimes.written);
+    EXPECT_TRUE(times.accessed == kOldTimes.accessed);
+    EXPECT_EQ(system.read("base.ini"), "[MOD]\r\nbase content\r\n");
+    EXPECT_EQ(TemporaryFiles(system.path()), 0u);
+}
+
+TEST(DescriptorSwap, MissingBaseGetsACopyThatIsRemovedAfterwards)
+{
+    TempFolder system;
+    system.write("mymod.ini", "mod");
+    DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
+                                              (system / "base.ini").c_str());
+    EXPECT_EQ(system.read("base.ini"), "mod");
+    EXPECT_EQ(TemporaryFiles(system.path()), 0u);
+    PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
+    EXPECT_FALSE(system.exists("base.ini"));
+    EXPECT_TRUE(system.exists("mymod.ini"));
+}
+
+TEST(DescriptorSwap, BaseThatCannotBeSetAsideIsLeftAlone)
+{
+    TempFolder system;
+    system.write("base.ini", "base");
+    system.write("mymod.ini", "mod");
+    // Held open without sharing, as a running editor might hold it.
+    HANDLE held = CreateFileA((system / "base.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
+                                              (system / "base.ini").c_str());
+    EXPECT_EQ(swap.state, DescriptorSwap::State::Untouched);
+    CloseHandle(held);
+    PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
+    EXPECT_EQ(system.read("base.ini"), "base");
+    EXPECT_EQ(TemporaryFiles(system.path()), 0u);
+}
+
+class DumpTest : public testing::Test {
+protected:
+    TempFolder root;
+    DumpFiles dump{};
+    std::string settings = root / "Valdun.ini";
+    void SetUp() override { ASSERT_TRUE(NameDumpFiles(dump, root.path().c_str(), "mymod")); }
+    int abnormalExit() const { return ReadProfileNumber(settings.c_str(), "INTERNAL", "gameAbnormalExit", -1); }
+};
+
+TEST_F(DumpTest, SavedDumpIsPutInPlaceAndTheGameToldItIsGood)
+{
+    root.write("Valdun.ini", "[INTERNAL]\r\ngameAbnormalExit=1\r\n");
+    root.write("ARKOS.DMP", "stale");
+    root.write("arkos_mymod.dmp", "saved");
+    ASSERT_TRUE(WriteFileTimes(root / "arkos_mymod.dmp", kOldTimes));
+
+    PlaceSavedDump(dump, settings.c_str());
+    EXPECT_EQ(abnormalExit(), 0);
+    EXPECT_EQ(root.read("ARKOS.DMP"), "saved");
+    FileTimes times;
+    ASSERT_TRUE(ReadFileTimes(root / "ARKOS.DMP", times));
+    EXPECT_TRUE(times.written == kOldTimes.written);
+    EXPECT_FALSE(root.exists("arkos_mymod.dmp"));
+}
+
+TEST_F(DumpTest, WithoutSavedDumpNothingIsTouched)
+{
+    root.write("ARKOS.DMP", "live");
+    PlaceSavedDump(dump, settings.c_str());
+    EXPECT_EQ(root.read("ARKOS.DMP"), "live");
+    EXPECT_FALSE(root.exists("Valdun.ini"));
+}
+
+TEST_F(DumpTest, SavedDumpThatCannotBeCopiedIsKeptAndTheGameToldToRebuild)
+{
+    root.write("Valdun.ini", "[INTERNAL]\r\ngameAbnormalExit=0\r\n");
+    root.write("ARKOS.DMP", "stale");
+    root.write("arkos_mymod.dmp", "saved");
+    HANDLE held = CreateFileA(dump.liveDump, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    PlaceSavedDump(dump, settings.c_str());
+    CloseHandle(held);
+    EXPECT_EQ(abnormalExit(), 1);
+    EXPECT_EQ(root.read("arkos_mymod.dmp"), "saved");
+    EXPECT_EQ(root.read("ARKOS.DMP"), "stale");
+}
+
+struct EndCase {
+    const char* settings;
+    bool kept;
+};
+
+class DumpAfterEndTest : public DumpTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(DumpAfterEndTest, IsKeptOnlyAfterANormalEnd)
+{
+    if (*GetParam().settings != '\0')
+        root.write("Valdun.ini", GetParam().settings);
+    root.write("ARKOS.DMP", "fresh");
+    ASSERT_TRUE(WriteFileTimes(root / "ARKOS.DMP", kOldTimes));
+    KeepDumpAfterNormalEnd(dump, settings.c_str());
+    ASSERT_EQ(root.exists("arkos_mymod.dmp"), GetParam().kept);
+    EXPECT_TRUE(root.exists("ARKOS.DMP"));
+    if (GetParam().kept) {
+        EXPECT_EQ(root.read("arkos_mymod.dmp"), "fresh");
+        FileTimes times;
+        ASSERT_TRUE(ReadFileTimes(root / "arkos_mymod.dmp", times));
+        EXPECT_TRUE(times.written == kOldTimes.written);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, DumpAfterEndTest,
+                         testing::Values(EndCase{"[INTERNAL]\r\ngameAbnormalExit=0\r\n", true},
+                                         EndCase{"[INTERNAL]\r\ngameAbnormalExit=1\r\n", false},
+                                         EndCase{"[INTERNAL]\r\nother=0\r\n", false}, EndCase{"", false}));
+
+} // namespace

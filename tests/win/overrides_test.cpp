@@ -1,0 +1,135 @@
+// Overriding game settings for a run and giving them back afterwards.
+#include "core/overrides.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/profile.h"
+#include "temp_folder.h"
+
+namespace {
+
+struct Line {
+    const char* section;
+    const char* key;
+    std::string value;
+};
+
+// Entries as the descriptor parser leaves them: section, key and value cut
+// apart in the entry's own line.
+class OverrideList {
+public:
+    explicit OverrideList(const std::vector<Line>& lines)
+    {
+        for (const Line& line : lines) {
+            auto entry = std::make_unique<OverrideEntry>();
+            char* text = entry->line;
+            std::strcpy(text, line.section);
+            char* key = text + std::strlen(text) + 1;
+            std::strcpy(key, line.key);
+            char* value = key + std::strlen(key) + 1;
+            std::strcpy(value, line.value.c_str());
+            entry->key = key;
+            entry->value = value;
+            if (!entries_.empty())
+                entries_.back()->next = entry.get();
+            entries_.push_back(std::move(entry));
+        }
+    }
+    OverrideEntry* head() const { return entries_.empty() ? nullptr : entries_.front().get(); }
+
+private:
+    std::vector<std::unique_ptr<OverrideEntry>> entries_;
+};
+
+std::string Value(const std::string& path, const char* section, const char* key)
+{
+    std::string value;
+    return ReadProfileValueWhole(path.c_str(), section, key, value) ? value : "<absent>";
+}
+
+TEST(Overrides, ChangeOnlyExistingNonEmptyValuesAndGiveThemBack)
+{
+    TempFolder folder;
+    folder.write("Valdun.ini",
+                 "[GAME]\r\nspeed=1\r\nempty=\r\nmarked=!<invalid>\r\nname=Valdun\r\nother=keep\r\n");
+    const std::string path = folder / "Valdun.ini";
+    OverrideList list({{"GAME", "speed", "9"},
+                       {"GAME", "missing", "x"},
+                       {"NOSECTION", "speed", "x"},
+                       {"GAME", "empty", "x"},
+                       {"GAME", "marked", "x"},
+                       {"GAME", "name", ""}});
+
+    ApplyOverrides(list.head(), path.c_str());
+    EXPECT_EQ(Value(path, "GAME", "speed"), "9");
+    EXPECT_EQ(Value(path, "GAME", "missing"), "<absent>");
+    EXPECT_EQ(Value(path, "NOSECTION", "speed"), "<absent>");
+    EXPECT_EQ(Value(path, "GAME", "empty"), "");
+    EXPECT_EQ(Value(path, "GAME", "marked"), "!<invalid>");
+    EXPECT_EQ(Value(path, "GAME", "name"), "");
+
+    WriteProfileText(path.c_str(), "GAME", "speed", "5");  // the game's own change
+    WriteProfileText(path.c_str(), "GAME", "other", "changed by the game");
+    RestoreOverrides(list.head(), path.c_str());
+    EXPECT_EQ(Value(path, "GAME", "speed"), "1");
+    EXPECT_EQ(Value(path, "GAME", "missing"), "<absent>");
+    EXPECT_EQ(Value(path, "NOSECTION", "speed"), "<absent>");
+    EXPECT_EQ(Value(path, "GAME", "empty"), "");
+    EXPECT_EQ(Value(path, "GAME", "marked"), "!<invalid>");
+    EXPECT_EQ(Value(path, "GAME", "name"), "Valdun");
+    EXPECT_EQ(Value(path, "GAME", "other"), "changed by the game");
+}
+
+TEST(Overrides, LongOldValueComesBackWhole)
+{
+    TempFolder folder;
+    const std::string old(5000, 'v');
+    folder.write("Valdun.ini", "[GAME]\r\nlong=" + old + "\r\n");
+    const std::string path = folder / "Valdun.ini";
+    OverrideList list({{"GAME", "long", "short"}});
+
+    ApplyOverrides(list.head(), path.c_str());
+    EXPECT_EQ(Value(path, "GAME", "long"), "short");
+    RestoreOverrides(list.head(), path.c_str());
+    EXPECT_EQ(Value(path, "GAME", "long"), old);
+}
+
+TEST(Overrides, KeyListedTwiceGetsItsValueFromBeforeTheRun)
+{
+    TempFolder folder;
+    folder.write("Valdun.ini", "[GAME]\r\nspeed=1\r\n");
+    const std::string path = folder / "Valdun.ini";
+    OverrideList list({{"GAME", "speed", "2"}, {"game", "SPEED", "3"}});
+
+    ApplyOverrides(list.head(), path.c_str());
+    EXPECT_EQ(Value(path, "GAME", "speed"), "3");
+    RestoreOverrides(list.head(), path.c_str());
+    EXPECT_EQ(Value(path, "GAME", "speed"), "1");
+}
+
+TEST(Overrides, MissingSettingsFileIsNeverCreated)
+{
+    TempFolder folder;
+    const std::string path = folder / "Corvel.ini";
+    OverrideList list({{"SP", "a", "1"}});
+    ApplyOverrides(list.head(), path.c_str());
+    RestoreOverrides(list.head(), path.c_str());
+    EXPECT_FALSE(folder.exists("Corvel.ini"));
+}
+
+TEST(Overrides, EntriesNeverAppliedRestoreNothing)
+{
+    TempFolder folder;
+    folder.write("Valdun.ini", "[GAME]\r\nspeed=1\r\n");
+    const std::string path = folder / "Valdun.ini";
+    OverrideList list({{"GAME", "speed", "2"}});
+    RestoreOverrides(list.head(), path.c_str());
+    EXPECT_EQ(Value(path, "GAME", "speed"), "1");
+}
+
+} // namespace
