@@ -22,8 +22,8 @@ void RecordStart()
     startup.cb = sizeof(startup);
     GetStartupInfoA(&startup);
     int show = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : -1;
-    if (FILE* file = std::fopen("qlog-started.txt", "a")) {
-        std::fprintf(file, "show %d\n", show);
+    if (FILE* file = std::fopen("qlog-started.txt", "ab")) {
+        std::fprintf(file, "show %d\r\n", show);
         std::fclose(file);
     }
 }

@@ -1,5 +1,7 @@
 #include "support/user_input.h"
 
+#include <commctrl.h>
+
 #include "support/wait.h"
 
 namespace {
@@ -27,16 +29,40 @@ void SendMouse(DWORD flags, LONG x = 0, LONG y = 0)
     SendInput(1, &input, sizeof input);
 }
 
-void MovePointerTo(HWND window)
+void MovePointerTo(POINT point)
 {
-    RECT rect;
-    GetWindowRect(window, &rect);
-    LONG x = (rect.left + rect.right) / 2;
-    LONG y = (rect.top + rect.bottom) / 2;
     // Absolute coordinates run from 0 to 65535 across the primary screen.
     LONG width = GetSystemMetrics(SM_CXSCREEN);
     LONG height = GetSystemMetrics(SM_CYSCREEN);
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MulDiv(x, 65535, width - 1), MulDiv(y, 65535, height - 1));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MulDiv(point.x, 65535, width - 1),
+              MulDiv(point.y, 65535, height - 1));
+}
+
+POINT Middle(const RECT& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The screen rectangle of a row of another process's list view.
+RECT ListRowRect(HWND list, int index)
+{
+    RECT rect = {LVIR_LABEL, 0, 0, 0};
+    DWORD processId = 0;
+    GetWindowThreadProcessId(list, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (process == nullptr)
+        return {};
+    void* remote = VirtualAllocEx(process, nullptr, sizeof rect, MEM_COMMIT, PAGE_READWRITE);
+    if (remote != nullptr && WriteProcessMemory(process, remote, &rect, sizeof rect, nullptr) &&
+        SendMessageA(list, LVM_GETITEMRECT, index, reinterpret_cast<LPARAM>(remote)) &&
+        ReadProcessMemory(process, remote, &rect, sizeof rect, nullptr))
+        MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    else
+        rect = {};
+    if (remote != nullptr)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return rect;
 }
 
 void Click()
@@ -74,15 +100,24 @@ void TapKey(WORD key)
     KeyUp(key);
 }
 
+HeldKey::~HeldKey()
+{
+    KeyUp(key_);
+    // The next starter must not find it still down.
+    WaitUntil([this] { return GetAsyncKeyState(key_) >= 0; }, 2000);
+}
+
 void ClickWindow(HWND window)
 {
-    MovePointerTo(window);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    MovePointerTo(Middle(rect));
     Click();
 }
 
-void DoubleClickWindow(HWND window)
+void DoubleClickListRow(HWND list, int index)
 {
-    MovePointerTo(window);
+    MovePointerTo(Middle(ListRowRect(list, index)));
     Click();
     Click();
 }

@@ -15,7 +15,7 @@ void TapKey(WORD key);  // press and release
 class HeldKey {
 public:
     explicit HeldKey(WORD key) : key_(key) { KeyDown(key_); }
-    ~HeldKey() { KeyUp(key_); }
+    ~HeldKey();
     HeldKey(const HeldKey&) = delete;
     HeldKey& operator=(const HeldKey&) = delete;
 
@@ -23,6 +23,7 @@ private:
     WORD key_;
 };
 
-// A left click (or double click) on the middle of a window.
+// A left click on the middle of a window.
 void ClickWindow(HWND window);
-void DoubleClickWindow(HWND window);
+// A left double click on the middle of a row of a list view.
+void DoubleClickListRow(HWND list, int index);
