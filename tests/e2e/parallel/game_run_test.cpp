@@ -29,7 +29,9 @@ TEST_P(GameRunTest, GameSeesOnlyItsModAndEverythingIsPutBackAfterwards)
     ASSERT_FALSE(report.empty());
 
     std::string systemDir = installation.systemDir();
-    EXPECT_EQ(report["commandline"], "\"" + systemDir + "Valdun2.exe\" -game:valdungame.ini");
+    // The developer starter opens with message level 2, which adds its switch.
+    const std::string level = GetParam() == StarterBuild::Developer ? " -zlog:5,s" : "";
+    EXPECT_EQ(report["commandline"], "\"" + systemDir + "Valdun2.exe\" -game:valdungame.ini" + level);
     EXPECT_EQ(report["cwd"] + "\\", systemDir);
     EXPECT_EQ(report["data"], "a.mod;b1.mod");
     EXPECT_EQ(report["park"], "b2.mod;base.mod;stray.mod");
