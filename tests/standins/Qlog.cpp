@@ -1,6 +1,7 @@
 // Stand-in for the mod maker's message viewer. Each start appends one line to
 // "qlog-started.txt" in its working directory: the show command it was given.
-// It then waits for input with a small window until it is closed or ended.
+// It then waits for input with a small window until it is closed or ended;
+// with "qlog-hang" in its working directory it never gets ready for input.
 #include <windows.h>
 
 #include <cstdio>
@@ -33,6 +34,8 @@ void RecordStart()
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
     RecordStart();
+    if (GetFileAttributesA("qlog-hang") != INVALID_FILE_ATTRIBUTES)
+        Sleep(INFINITE);
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = ViewerWindowProc;
     windowClass.hInstance = instance;

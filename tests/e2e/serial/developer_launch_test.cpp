@@ -41,7 +41,7 @@ protected:
 
     std::string gameLine(const char* program) const
     {
-        return "\"" + installation.systemDir() + program + "\" -game:valdungame.ini";
+        return std::string("\"") + installation.systemDir() + program + "\" -game:valdungame.ini";
     }
 
     // Ends the run under way and waits until the dialog takes input again.
@@ -138,6 +138,19 @@ TEST_F(DeveloperLaunch, ARunningViewerIsNotStartedAgain)
     closeStarter();
 }
 
+TEST_F(DeveloperLaunch, AViewerThatNeverGetsReadyHoldsTheRunOnlyBriefly)
+{
+    installation.installStandIn("Qlog", "System\\Qlog.exe");
+    installation.writeFile("System\\qlog-hang", "");
+    start();
+    ClickPlay(starter);
+    // The starter waits five seconds at most for the viewer.
+    EXPECT_EQ(WaitForStandInReport(installation, 15000)["commandline"], gameLine("Valdun2.exe") + " -zlog:5,s");
+    EXPECT_EQ(LogViewerStarts(installation, "System\\"), kShownMinimizedInactive);
+    finishRun();
+    closeStarter();
+}
+
 TEST(DeveloperAutoStart, LeavesTheParametersOutAndClosesAfterTheRun)
 {
     OptionsKeyScope key;
@@ -148,7 +161,7 @@ TEST(DeveloperAutoStart, LeavesTheParametersOutAndClosesAfterTheRun)
     StoreNumber("Reparse", 1);
     StarterProcess starter(installation, "-start -game:mymod.ini");
     EXPECT_EQ(WaitForStandInReport(installation)["commandline"],
-              "\"" + installation.systemDir() + "Valdun2.exe\" -game:valdungame.ini -zreparse -zlog:5,s");
+              std::string("\"") + installation.systemDir() + "Valdun2.exe\" -game:valdungame.ini -zreparse -zlog:5,s");
     StopStandIn(installation);
     EXPECT_EQ(starter.waitForExit(), 0u);
     // The stored text stays for the next start.
@@ -249,10 +262,14 @@ TEST_F(DeveloperLaunch, ReleasingEscapeDuringARunClosesAndTheRunStillRestores)
     TapKey(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(starter.dialog()); }, 5000));
     EXPECT_TRUE(starter.running());  // the run goes on
+    EXPECT_EQ(ReadStoredOption("Parameter").value_or(StoredValue{}).bytes, std::string("-during", 8));
+    // The options were written at the close, and nothing writes them again
+    // when the run ends.
+    StoreText("Parameter", "-changed");
     StopStandIn(installation);
     EXPECT_EQ(starter.waitForExit(), 0u);
     ExpectInstallationAsBefore(installation);
-    EXPECT_EQ(ReadStoredOption("Parameter").value_or(StoredValue{}).bytes, std::string("-during", 8));
+    EXPECT_EQ(ReadStoredOption("Parameter").value_or(StoredValue{}).bytes, std::string("-changed", 9));
 }
 
 TEST_F(DeveloperLaunch, LaunchButtonsFollowTheSelection)

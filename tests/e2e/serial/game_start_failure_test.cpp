@@ -27,7 +27,7 @@ TEST_P(GameStartFailureTest, ShowsTheCommandLineAndTheSystemTextThenUndoesEveryt
     EXPECT_EQ(WindowText(box), "ValdunStarter");
     // The developer starter opens with message level 2, which adds its switch.
     const std::string level = GetParam() == StarterBuild::Developer ? " -zlog:5,s" : "";
-    EXPECT_EQ(MessageBoxText(box), "\"" + installation.systemDir() + "ValdunMod.exe\"\n-game:valdungame.ini" + level + "\n\n" +
+    EXPECT_EQ(MessageBoxText(box), std::string("\"") + installation.systemDir() + "ValdunMod.exe\"\n-game:valdungame.ini" + level + "\n\n" +
                                        SystemMessageText(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(IsWindowEnabled(starter.control(1002)));
     DismissMessageBox(box);
