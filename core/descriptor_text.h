@@ -4,6 +4,12 @@
 
 #include <cstddef>
 
+// The game's own descriptor: always the first row of the list.
+inline constexpr char kGameDescriptor[] = "ValdunGame.ini";
+
+// Room with which descriptor values are read: at most 4095 characters.
+constexpr std::size_t kDescriptorValueReadRoom = 4096;
+
 // The part of path after its last "\" or "/".
 const char* FileNamePart(const char* path);
 

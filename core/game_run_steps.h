@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/command_line.h"
+#include "core/run_recorder.h"
 
 // Disables the controls a run locks and the dialog's close command; the
 // unlock enables them again in the reverse order.
@@ -20,7 +21,8 @@ struct DescriptorSwap {
 // Sets the base descriptor aside in a new "ini*.tmp" of systemDir and copies
 // the mod's descriptor in its place. A base that cannot be set aside is left
 // untouched and gets no copy.
-DescriptorSwap SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor);
+DescriptorSwap SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
+                                   RunRecorder& recorder);
 void PutBaseDescriptorBack(const DescriptorSwap& swap, const char* baseDescriptor);
 
 // The engine's dump of gameRoot for one base.

@@ -2,10 +2,13 @@
 
 #include "core/archives.h"
 #include "core/build_variant.h"
+#include "core/descriptor_text.h"
+#include "core/file_routines.h"
 #include "core/game_command_line.h"
 #include "core/game_run_steps.h"
 #include "core/mod_list.h"
 #include "core/overrides.h"
+#include "core/run_recorder.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
 #if !STARTER_PLAYER_BUILD
@@ -23,11 +26,26 @@ struct RunFiles {
     DumpFiles dump;
 };
 
+// The base descriptor as the file system spells it, so that it comes back
+// under its own name (the record holds the base in lower case).
+bool NameBaseDescriptor(char (&path)[kPathRoom], const char* systemDir, const char* base)
+{
+    if (JoinStrings(path, systemDir, base, ".ini", nullptr) == nullptr)
+        return false;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(path, &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return true;
+    FindClose(search);
+    return lstrcmpiA(entry.cFileName, FileNamePart(path)) != 0 ||
+           JoinStrings(path, systemDir, entry.cFileName, nullptr) != nullptr;
+}
+
 bool NameRunFiles(RunFiles& files, const ModRecord& mod)
 {
     const char* systemDir = g_state.SystemDir;
     return JoinStrings(files.modDescriptor, systemDir, mod.name, ".ini", nullptr) != nullptr &&
-           JoinStrings(files.baseDescriptor, systemDir, mod.base, ".ini", nullptr) != nullptr &&
+           NameBaseDescriptor(files.baseDescriptor, systemDir, mod.base) &&
            JoinStrings(files.gameSettings, systemDir, "Valdun.ini", nullptr) != nullptr &&
            JoinStrings(files.addonSettings, systemDir, "Corvel.ini", nullptr) != nullptr &&
            NameDumpFiles(files.dump, g_state.GameRoot, mod.base);
@@ -40,7 +58,7 @@ bool SwapsDescriptor(const ModRecord& mod)
 
 // Builds the command line, starts the game and waits for it; shows the one
 // message of a run when it cannot be started. True after a start.
-bool PlayGame(HWND dialog, const ModRecord& mod)
+bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder)
 {
     const bool firstGeneration = g_state.FirstGeneration != 0;
 #if STARTER_PLAYER_BUILD
@@ -50,18 +68,20 @@ bool PlayGame(HWND dialog, const ModRecord& mod)
     const bool editor = g_state.EditorRequested != 0;
     char (&commandLine)[kCommandLineRoom] = g_state.GameCommandLine;
 #endif
-    BuildGameCommandLine(commandLine, sizeof commandLine, g_state.SystemDir,
-                         GameExecutableName(firstGeneration, editor), mod.base);
+    const char* executable = GameExecutableName(firstGeneration, editor);
+    BuildGameCommandLine(commandLine, sizeof commandLine, g_state.SystemDir, executable, mod.base);
 #if !STARTER_PLAYER_BUILD
     AppendDeveloperOptions(dialog, commandLine, sizeof commandLine);
 #endif
 
     PROCESS_INFORMATION game;
     DWORD error = 0;
+    recorder.RecordGameStarting(executable);
     if (!StartGameProcess(commandLine, game, error)) {
         ShowLaunchFailure(dialog, commandLine, error);
         return false;
     }
+    recorder.RecordGameStarted(game);
     WaitForGame(dialog, game);
     return true;
 }
@@ -83,29 +103,40 @@ void RunGame(HWND dialog)
     HWND focus = GetFocus();
     LockDialog(dialog);
 
+    RunRecorder recorder(g_state.SystemDir, *mod);
     ActivateArchives(g_state.GameRoot, mod);
     DescriptorSwap swap{DescriptorSwap::State::Untouched, {}};
     if (SwapsDescriptor(*mod))
-        swap = SwapInModDescriptor(g_state.SystemDir, files.modDescriptor, files.baseDescriptor);
+        swap = SwapInModDescriptor(g_state.SystemDir, files.modDescriptor, files.baseDescriptor, recorder);
+    recorder.RecordOverrides(*mod, files.gameSettings, files.addonSettings);
     ApplyOverrides(mod->overrides, files.gameSettings);
     ApplyOverrides(mod->addonOverrides, files.addonSettings);
-    if (!firstGeneration)
+    if (!firstGeneration) {
+        if (FileExists(files.dump.savedDump))
+            recorder.RecordDumpConsumed();
         PlaceSavedDump(files.dump, files.gameSettings);
+    }
 
-    if (PlayGame(dialog, *mod) && !firstGeneration)
+    if (PlayGame(dialog, *mod, recorder) && !firstGeneration)
         KeepDumpAfterNormalEnd(files.dump, files.gameSettings);
 
     RestoreOverrides(mod->overrides, files.gameSettings);
     RestoreOverrides(mod->addonOverrides, files.addonSettings);
     PutBaseDescriptorBack(swap, files.baseDescriptor);
     ActivateArchives(g_state.GameRoot, nullptr);
+    recorder.Finish();
 
     UnlockDialog(dialog);
     if (focus != nullptr)
         SetFocus(focus);
     InterlockedExchange(&g_state.LaunchBusy, 0);
-    if (InterlockedExchange(&g_state.CloseAfterRun, 0) != 0)
+    if (InterlockedExchange(&g_state.CloseAfterRun, 0) != 0) {
         SendMessageA(dialog, WM_CLOSE, 0, 0);
-    else if (IsIconic(dialog))
+    } else if (IsIconic(dialog)) {
         ShowWindow(dialog, SW_RESTORE);
+        // Restoring activates the dialog, which gives the focus to the control
+        // it had when minimized: give it back to the one from before the run.
+        if (focus != nullptr)
+            SetFocus(focus);
+    }
 }

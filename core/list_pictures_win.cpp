@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kPictureSize = 32;
 constexpr COLORREF kTransparentColour = RGB(255, 0, 255);
-constexpr char kGameDescriptor[] = "ValdunGame.ini";
 
 // ImageList_LoadImageA keeps only 16 colours of the 8-bit strip under Wine;
 // a true-colour list filled from the loaded bitmap shows every colour and
@@ -92,7 +91,7 @@ void AppendDescriptorPicture(const char* path, const char* fileName)
         return;
     char* value = g_state.ParseScratch;
     value[0] = '\0';
-    ReadProfileText(path, "INFO", "Icon", "", value, 4096);
+    ReadProfileText(path, "INFO", "Icon", "", value, kDescriptorValueReadRoom);
 
     HICON icon = nullptr;
     if (g_state.FirstGeneration != 0 && g_state.IconStrip != nullptr && lstrcmpiA(fileName, kGameDescriptor) == 0)

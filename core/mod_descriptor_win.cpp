@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::size_t kValueReadRoom = 4096;
 constexpr std::size_t kSectionRoom = 32767;
 
 // Builds the override list of one section, in file order.
@@ -60,7 +59,7 @@ void BuildRowLabel(const ModRecord& record, const char* path, const char* fileNa
 #if STARTER_PLAYER_BUILD
     (void)record;
     label[0] = ' ';
-    ReadProfileText(path, "INFO", "Title", fileName, label + 1, kValueReadRoom);
+    ReadProfileText(path, "INFO", "Title", fileName, label + 1, kDescriptorValueReadRoom);
     FinishPlayerLabel(label, sizeof g_state.ParseScratch, fileName);
 #else
     (void)path;
@@ -70,9 +69,12 @@ void BuildRowLabel(const ModRecord& record, const char* path, const char* fileNa
 
 } // namespace
 
-bool ParseModDescriptor(const char* path)
+bool ParseModDescriptor(const char* descriptorPath)
 {
-    if (path == nullptr)
+    // Our own copy: the caller's text may be a scratch that the steps below
+    // (the player's information texts) use as well.
+    char path[kPathRoom];
+    if (descriptorPath == nullptr || !CopyText(path, descriptorPath))
         return false;
     const char* fileName = FileNamePart(path);
     if (std::strchr(fileName, ' ') != nullptr || !FileExists(path))
@@ -80,7 +82,7 @@ bool ParseModDescriptor(const char* path)
 
     char* scratch = g_state.ParseScratch;
     std::memset(scratch, 0, sizeof g_state.ParseScratch);
-    ReadProfileText(path, "FILES", "ARKO", InvalidMarker, scratch, kValueReadRoom);
+    ReadProfileText(path, "FILES", "ARKO", InvalidMarker, scratch, kDescriptorValueReadRoom);
     if (std::strcmp(scratch, InvalidMarker) == 0)
         return false;
 

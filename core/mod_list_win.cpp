@@ -4,13 +4,12 @@
 
 #include <commctrl.h>
 
+#include "core/descriptor_text.h"
 #include "core/mod_list_rows.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
 
 namespace {
-
-constexpr char kGameDescriptor[] = "ValdunGame.ini";
 
 void ParseInSystemDir(const char* fileName)
 {
@@ -53,6 +52,10 @@ void PrepareModList()
 
 void ScanModDescriptors()
 {
+    // While an interrupted run is finished, descriptors may still be swapped:
+    // the list is filled once they are back.
+    if (g_state.RecoveryPending != 0)
+        return;
     ParseInSystemDir(kGameDescriptor);
 
     char pattern[kPathRoom];

@@ -95,8 +95,9 @@ bool ParseLine(const std::vector<std::string_view>& f, RunJournal& journal)
     std::string_view kind = f[0];
     if (kind == "run" && f.size() == 3)
         return Unhex(f[1], journal.mod) && Unhex(f[2], journal.base);
-    if (kind == "descriptor" && f.size() == 3)
-        return StepFromName(f[1], journal.descriptor) && Unhex(f[2], journal.backupFile);
+    if (kind == "descriptor" && f.size() == 4)
+        return StepFromName(f[1], journal.descriptor) && Unhex(f[2], journal.baseFile) &&
+               Unhex(f[3], journal.backupFile);
     if (kind == "override" && f.size() == 5) {
         JournalOverride entry;
         if (f[1] == "game")
@@ -139,7 +140,7 @@ std::string FormatRunJournal(const RunJournal& journal)
     };
     line({kHeader});
     line({"run", Hex(journal.mod), Hex(journal.base)});
-    line({"descriptor", StepName(journal.descriptor), Hex(journal.backupFile)});
+    line({"descriptor", StepName(journal.descriptor), Hex(journal.baseFile), Hex(journal.backupFile)});
     for (const JournalOverride& entry : journal.overrides) {
         line({"override", entry.file == SettingsFile::Game ? "game" : "addon", Hex(entry.section), Hex(entry.key),
               Hex(entry.oldValue)});

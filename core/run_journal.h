@@ -30,6 +30,7 @@ struct RunJournal {
     std::string mod;   // descriptor name, lower case
     std::string base;  // base descriptor name, lower case
     DescriptorStep descriptor = DescriptorStep::Untouched;
+    std::string baseFile;    // full path of the base descriptor, as the file system spells it
     std::string backupFile;  // full path of the base's backup
     std::vector<JournalOverride> overrides;
     bool dumpConsumed = false;       // the saved dump may have been moved into the live dump

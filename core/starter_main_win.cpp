@@ -4,7 +4,9 @@
 
 #include "core/command_line.h"
 #include "core/file_routines.h"
+#include "core/game_run.h"
 #include "core/guard_name.h"
+#include "core/run_recovery.h"
 #include "core/starter_state.h"
 #include "core/system_libraries.h"
 #include "core/system_message.h"
@@ -146,6 +148,11 @@ int StarterMain(HINSTANCE instance, const char* rest)
     FindDirectories();
     ReadOptions(rest);
 
+    // A run that an earlier starter never finished is undone first. While its
+    // game still runs, the dialog waits for it, and an auto-start waits too.
+    const bool recovering = BeginRecovery();
+    const LONG autoStart = recovering ? InterlockedExchange(&g_state.AutoStart, 0) : 0;
+
     HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, StarterDialogProc, 0);
     g_state.DialogWindow = dialog;
     if (dialog != nullptr && IsWindow(dialog)) {
@@ -159,10 +166,17 @@ int StarterMain(HINSTANCE instance, const char* rest)
             ShowWindow(dialog, SW_HIDE);
             ShowWindow(dialog, SW_SHOW);
         }
+        if (recovering) {
+            FinishInterruptedRunShown(dialog);
+            if (autoStart != 0 && IsWindow(dialog))
+                RunGame(dialog);
+        }
         RunMessageLoop();
 
         if (g_state.KeyboardHook != nullptr)
             UnhookWindowsHookEx(g_state.KeyboardHook);
+    } else if (recovering) {
+        FinishInterruptedRunShown(nullptr);
     }
 
     if (guard != nullptr)

@@ -31,6 +31,7 @@ struct StarterState {
     volatile LONG AutoStart;
     volatile LONG CloseAfterRun;
     volatile LONG LaunchBusy;
+    volatile LONG RecoveryPending;  // an interrupted run's game still runs: no list yet
 #if !STARTER_PLAYER_BUILD
     volatile LONG EditorRequested;
     volatile LONG OptionsSaved;

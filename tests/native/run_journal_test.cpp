@@ -10,6 +10,7 @@ RunJournal FullJournal()
     journal.mod = "treasure";
     journal.base = "valdungame";
     journal.descriptor = DescriptorStep::BaseMoved;
+    journal.baseFile = "C:\\Games\\Valdun\\System\\ValdunGame.ini";
     journal.backupFile = "C:\\Games\\Valdun\\System\\ini3F.tmp";
     journal.overrides = {{SettingsFile::Game, "GAME", "difficulty", "normal"},
                          {SettingsFile::Addon, "SOUND", "a.b", std::string("odd \n\r\"=\x01\xff value")},
@@ -28,6 +29,7 @@ void ExpectSame(const RunJournal& a, const RunJournal& b)
     EXPECT_EQ(a.mod, b.mod);
     EXPECT_EQ(a.base, b.base);
     EXPECT_EQ(a.descriptor, b.descriptor);
+    EXPECT_EQ(a.baseFile, b.baseFile);
     EXPECT_EQ(a.backupFile, b.backupFile);
     ASSERT_EQ(a.overrides.size(), b.overrides.size());
     for (std::size_t i = 0; i < a.overrides.size(); ++i) {

@@ -93,8 +93,11 @@ std::string ModFiles(const std::string& directory)
     }
     std::sort(names.begin(), names.end());
     std::string joined;
-    for (const std::string& name : names)
-        joined += (joined.empty() ? "" : ";") + name;
+    for (const std::string& name : names) {
+        if (!joined.empty())
+            joined += ';';
+        joined += name;
+    }
     return joined;
 }
 
@@ -215,9 +218,13 @@ void ShowUntilClosed(HINSTANCE instance)
                                 nullptr, nullptr, instance, nullptr);
     if (window == nullptr)
         return;
+    // The base descriptor's lines, kept on one report line, shown indented.
     std::string text = g_report;
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 2))
-        text.replace(at, 2, "  ");
+    for (const char* escape : {"\\r\\n", "\\n"}) {
+        const std::string from = escape;
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, from.size(), "\r\n    ");
+    }
     HWND view = CreateWindowA("EDIT", text.c_str(),
                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY, 0, 0, 624,
                               320, window, nullptr, instance, nullptr);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/profile.h"
@@ -25,6 +26,13 @@ std::size_t TemporaryFiles(const std::string& directory)
     return count;
 }
 
+// A journal for the swap to record its steps in, kept in the test's folder.
+struct Recording {
+    explicit Recording(const TempFolder& folder) : recorder(folder.path().c_str(), *mod) {}
+    std::unique_ptr<ModRecord> mod = std::make_unique<ModRecord>();
+    RunRecorder recorder;
+};
+
 const FileTimes kOldTimes = {{0x11111111, 0x01d00000}, {0x22222222, 0x01d00000}, {0x33333333, 0x01d00000}};
 
 TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
@@ -34,8 +42,9 @@ TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
     ASSERT_TRUE(WriteFileTimes(system / "base.ini", kOldTimes));
     system.write("mymod.ini", "[MOD]\r\nBase=base\r\n");
 
+    Recording recording(system);
     DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
-                                              (system / "base.ini").c_str());
+                                              (system / "base.ini").c_str(), recording.recorder);
     EXPECT_EQ(swap.state, DescriptorSwap::State::BackedUp);
     EXPECT_EQ(system.read("base.ini"), "[MOD]\r\nBase=base\r\n");
     EXPECT_EQ(TemporaryFiles(system.path()), 1u);
@@ -53,8 +62,9 @@ TEST(DescriptorSwap, MissingBaseGetsACopyThatIsRemovedAfterwards)
 {
     TempFolder system;
     system.write("mymod.ini", "mod");
+    Recording recording(system);
     DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
-                                              (system / "base.ini").c_str());
+                                              (system / "base.ini").c_str(), recording.recorder);
     EXPECT_EQ(system.read("base.ini"), "mod");
     EXPECT_EQ(TemporaryFiles(system.path()), 0u);
     PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
@@ -70,8 +80,9 @@ TEST(DescriptorSwap, BaseThatCannotBeSetAsideIsLeftAlone)
     // Held open without sharing, as a running editor might hold it.
     HANDLE held = CreateFileA((system / "base.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Recording recording(system);
     DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
-                                              (system / "base.ini").c_str());
+                                              (system / "base.ini").c_str(), recording.recorder);
     EXPECT_EQ(swap.state, DescriptorSwap::State::Untouched);
     CloseHandle(held);
     PutBaseDescriptorBack(swap, (system / "base.ini").c_str());

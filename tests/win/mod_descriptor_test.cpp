@@ -110,6 +110,7 @@ TEST_F(ModDescriptorTest, SpacesInTheFolderDoNotMatter)
 }
 
 struct BaseCase {
+    const char* what;
     const char* fileName;
     const char* content;
     const char* name;
@@ -118,7 +119,7 @@ struct BaseCase {
 
 void PrintTo(const BaseCase& c, std::ostream* os)
 {
-    *os << c.fileName << " with base " << c.base;
+    *os << "base " << c.what;
 }
 
 class DescriptorBaseTest : public ModDescriptorTest, public testing::WithParamInterface<BaseCase> {};
@@ -133,10 +134,11 @@ TEST_P(DescriptorBaseTest, StoresNameAndBaseInLowerCase)
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, DescriptorBaseTest,
-    testing::Values(BaseCase{"MyMod.ini", "[FILES]\r\nARKO=\r\n", "mymod", "mymod"},
-                    BaseCase{"MyMod.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=\r\n", "mymod", "mymod"},
-                    BaseCase{"MyMod.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=ValdunGame\r\n", "mymod", "valdungame"},
-                    BaseCase{"MyMod.ini", "[FILES]\r\nARKO=\r\n[mod]\r\nbase=MYMOD\r\n", "mymod", "mymod"}));
+    testing::Values(
+        BaseCase{"absent", "MyMod.ini", "[FILES]\r\nARKO=\r\n", "mymod", "mymod"},
+        BaseCase{"empty", "MyMod.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=\r\n", "mymod", "mymod"},
+        BaseCase{"in mixed case", "MyMod.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=ValdunGame\r\n", "mymod", "valdungame"},
+        BaseCase{"its own name in capitals", "MyMod.ini", "[FILES]\r\nARKO=\r\n[mod]\r\nbase=MYMOD\r\n", "mymod", "mymod"}));
 
 TEST_F(ModDescriptorTest, KeepsOverrideListsInFileOrder)
 {

@@ -31,7 +31,7 @@ TEST_P(GameRunTest, GameSeesOnlyItsModAndEverythingIsPutBackAfterwards)
     std::string systemDir = installation.systemDir();
     // The developer starter opens with message level 2, which adds its switch.
     const std::string level = GetParam() == StarterBuild::Developer ? " -zlog:5,s" : "";
-    EXPECT_EQ(report["commandline"], "\"" + systemDir + "Valdun2.exe\" -game:valdungame.ini" + level);
+    EXPECT_EQ(report["commandline"], std::string("\"") + systemDir + "Valdun2.exe\" -game:valdungame.ini" + level);
     EXPECT_EQ(report["cwd"] + "\\", systemDir);
     EXPECT_EQ(report["data"], "a.mod;b1.mod");
     EXPECT_EQ(report["park"], "b2.mod;base.mod;stray.mod");
@@ -54,28 +54,49 @@ TEST_P(GameRunTest, GameSeesOnlyItsModAndEverythingIsPutBackAfterwards)
     EXPECT_EQ(starter.waitForExit(), 0u);
 }
 
-TEST_P(GameRunTest, ASecondLaunchDuringARunDoesNothingAndAMinimizedDialogComesBack)
+HWND FocusOf(const StarterProcess& starter)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(starter.dialog(), nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+TEST_P(GameRunTest, ASecondLaunchDuringARunDoesNothingAndTheFocusComesBack)
+{
+    InstallStandInGame(installation, "");
+    StarterProcess starter(installation);
+    ASSERT_NE(starter.waitForDialog(), nullptr);
+    ASSERT_TRUE(SelectModRow(starter, "mymod"));
+    HWND focus = FocusOf(starter);
+    ASSERT_EQ(focus, starter.control(1001));
+    // The play command without a click, which would move the focus to the button.
+    PostMessageA(starter.dialog(), WM_COMMAND, MAKEWPARAM(1002, BN_CLICKED), 0);
+    ASSERT_FALSE(WaitForStandInReport(installation).empty());
+
+    ClickPlay(starter);  // a disabled button still takes BM_CLICK
+    PostMessageA(starter.dialog(), WM_COMMAND, MAKEWPARAM(1002, BN_CLICKED), 0);
+
+    StopStandIn(installation);
+    ASSERT_TRUE(WaitForUnlockedDialog(starter));
+    EXPECT_EQ(StandInStarts(installation), 1);
+    ExpectInstallationAsBefore(installation);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(starter) == focus; }, 3000));
+}
+
+TEST_P(GameRunTest, DialogMinimizedDuringTheRunIsRestored)
 {
     InstallStandInGame(installation, "");
     StarterProcess starter(installation);
     ASSERT_FALSE(PlayMyMod(installation, starter).empty());
-
-    ClickPlay(starter);  // a disabled button still takes BM_CLICK
-    PostMessageA(starter.dialog(), WM_COMMAND, MAKEWPARAM(1002, BN_CLICKED), 0);
     ShowWindow(starter.dialog(), SW_MINIMIZE);
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(starter.dialog()) != FALSE; }));
 
     StopStandIn(installation);
     ASSERT_TRUE(WaitForUnlockedDialog(starter));
     EXPECT_TRUE(WaitUntil([&] { return IsIconic(starter.dialog()) == FALSE; }));
-    EXPECT_EQ(StandInStarts(installation), 1);
-    ExpectInstallationAsBefore(installation);
-
-    // The play button had the focus when the run began, and has it again.
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(starter.dialog(), nullptr), &info));
-    EXPECT_EQ(info.hwndFocus, starter.control(1002));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(starter) == starter.control(1002); }, 3000));  // clicked, so it had it
 }
 
 TEST_P(GameRunTest, StartOptionRunsOnceAndEndsTheStarterWithZero)
@@ -151,6 +172,35 @@ TEST(SmartHeapBox, TheGamesBoxIsPressedAndAnotherProgramsIsLeftAlone)
     EXPECT_EQ(installation.readFile("System\\standin_smartheap.txt"), "result=1");  // IDOK, its first button
     EXPECT_TRUE(other.running());
     EXPECT_EQ(TopLevelWindows(other.id(), "#32770").size(), 1u);
+}
+
+TEST(EditorRun, EditorButtonAndStartWithTerraxStartTheEditor)
+{
+    GameInstallation installation(StarterBuild::Developer);
+    LayOutMyMod(installation);
+    InstallStandInGame(installation, "End=now\r\n");
+    installation.installStandIn("standin_game", "System\\Terrax2.exe");
+    const std::string editor = std::string("\"") + installation.systemDir() + "Terrax2.exe\" -game:valdungame.ini";
+
+    {
+        StarterProcess starter(installation);
+        ASSERT_NE(starter.waitForDialog(), nullptr);
+        ASSERT_TRUE(SelectModRow(starter, "mymod"));
+        PostMessageA(starter.control(1003), BM_CLICK, 0, 0);
+        StandInReport report = WaitForStandInReport(installation);
+        EXPECT_EQ(report["commandline"], editor);
+        EXPECT_EQ(report["data"], "a.mod;b1.mod");
+        ASSERT_TRUE(WaitForUnlockedDialog(starter));
+        starter.close();
+        EXPECT_EQ(starter.waitForExit(), 0u);
+    }
+    installation.removeFile("System\\standin_report.txt");
+
+    StarterProcess starter(installation, "-start -terrax -game:mymod.ini");
+    EXPECT_EQ(WaitForStandInReport(installation)["commandline"], editor);
+    EXPECT_EQ(starter.waitForExit(), 0u);
+    EXPECT_EQ(StandInStarts(installation), 2);
+    ExpectInstallationAsBefore(installation);
 }
 
 } // namespace

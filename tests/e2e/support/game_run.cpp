@@ -93,8 +93,11 @@ std::string ModFilesIn(const std::string& directory)
     }
     std::sort(names.begin(), names.end());
     std::string joined;
-    for (const std::string& name : names)
-        joined += (joined.empty() ? "" : ";") + name;
+    for (const std::string& name : names) {
+        if (!joined.empty())
+            joined += ';';
+        joined += name;
+    }
     return joined;
 }
 

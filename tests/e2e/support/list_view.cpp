@@ -2,45 +2,9 @@
 
 #include <commctrl.h>
 
+#include "support/remote_block.h"
+
 namespace {
-
-// A block of memory in the list's process, freed at the end of its scope.
-class RemoteBlock {
-public:
-    RemoteBlock(HWND window, SIZE_T size) : size_(size)
-    {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-        if (process_ != nullptr)
-            address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    }
-    ~RemoteBlock()
-    {
-        if (address_ != nullptr)
-            VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-        if (process_ != nullptr)
-            CloseHandle(process_);
-    }
-    RemoteBlock(const RemoteBlock&) = delete;
-    RemoteBlock& operator=(const RemoteBlock&) = delete;
-
-    bool valid() const { return address_ != nullptr; }
-    char* address() const { return static_cast<char*>(address_); }
-    bool write(SIZE_T offset, const void* data, SIZE_T size) const
-    {
-        return WriteProcessMemory(process_, address() + offset, data, size, nullptr) != FALSE;
-    }
-    bool read(SIZE_T offset, void* data, SIZE_T size) const
-    {
-        return ReadProcessMemory(process_, address() + offset, data, size, nullptr) != FALSE;
-    }
-
-private:
-    HANDLE process_ = nullptr;
-    void* address_ = nullptr;
-    SIZE_T size_;
-};
 
 constexpr SIZE_T kTextRoom = 4100;
 

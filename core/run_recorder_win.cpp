@@ -1,0 +1,72 @@
+#include "core/run_recorder.h"
+
+#include <cstring>
+
+#include "core/profile.h"
+#include "core/run_journal_file.h"
+
+RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod) : systemDir_(systemDir)
+{
+    journal_.mod = mod.name;
+    journal_.base = mod.base;
+    Save();
+}
+
+void RunRecorder::RecordDescriptorStep(DescriptorStep step, const char* baseFile, const char* backupFile)
+{
+    journal_.descriptor = step;
+    journal_.baseFile = baseFile;
+    journal_.backupFile = backupFile;
+    Save();
+}
+
+void RunRecorder::AddOverrides(const OverrideEntry* list, SettingsFile file, const char* path)
+{
+    for (const OverrideEntry* entry = list; entry != nullptr; entry = entry->next) {
+        std::string value;
+        // Only keys that exist with a value are ever changed by a run.
+        if (ReadProfileValueWhole(path, entry->line, entry->key, value) && !value.empty() && value != InvalidMarker)
+            journal_.overrides.push_back({file, entry->line, entry->key, value});
+    }
+}
+
+void RunRecorder::RecordOverrides(const ModRecord& mod, const char* gameSettings, const char* addonSettings)
+{
+    AddOverrides(mod.overrides, SettingsFile::Game, gameSettings);
+    AddOverrides(mod.addonOverrides, SettingsFile::Addon, addonSettings);
+    if (!journal_.overrides.empty())
+        Save();
+}
+
+void RunRecorder::RecordDumpConsumed()
+{
+    journal_.dumpConsumed = true;
+    Save();
+}
+
+void RunRecorder::RecordGameStarting(const char* executable)
+{
+    journal_.gameStarting = true;
+    journal_.gameExecutable = executable;
+    Save();
+}
+
+void RunRecorder::RecordGameStarted(const PROCESS_INFORMATION& game)
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(game.hProcess, &created, &exited, &kernel, &user))
+        return;  // the name recorded before the start still finds it
+    journal_.gameProcessId = game.dwProcessId;
+    journal_.gameStartTime = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    Save();
+}
+
+void RunRecorder::Finish()
+{
+    RemoveRunJournal(systemDir_);
+}
+
+void RunRecorder::Save()
+{
+    SaveRunJournal(systemDir_, journal_);
+}

@@ -1,0 +1,113 @@
+// The picture each row really shows, read from the screen: strip pictures by
+// number, the emblem and fallbacks of the first generation, and icons taken
+// from files. Serial: the list must lie above every other window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "resources/resource_ids.h"
+#include "support/installation.h"
+#include "support/list_pictures.h"
+#include "support/list_view.h"
+#include "support/starter_process.h"
+
+namespace {
+
+struct RowPicture {
+    const char* fileName;
+    const char* icon;  // the [INFO] Icon value; null: none
+    int firstGeneration;   // strip picture shown without "Valdun2.exe"
+    int secondGeneration;  // strip picture shown with it; -1: the application icon
+};
+
+// In scan order: the game's descriptor first, then the file system's order.
+const RowPicture kRows[] = {
+    {"ValdunGame.ini", "5", 0, 5},        {"a.ini", nullptr, 1, -1},  {"b.ini", "9", 9, 9},
+    {"c.ini", "30", 1, 1},                {"d.ini", "007", 7, 7},     {"e.ini", "0", 1, 1},
+    {"f.ini", "29", 29, 29},              {"g.ini", "nosuch.dll,2", 1, -1},
+};
+
+class GenerationPicturesTest : public testing::TestWithParam<std::tuple<StarterBuild, bool>> {};
+
+TEST_P(GenerationPicturesTest, RowsShowTheirStripPictureOrTheFallback)
+{
+    auto [build, secondGeneration] = GetParam();
+    GameInstallation installation(build);
+    for (const RowPicture& row : kRows) {
+        std::string content = "[FILES]\r\nARKO=\r\n";
+        if (row.icon != nullptr)
+            content += std::string("[INFO]\r\nIcon=") + row.icon + "\r\n";
+        installation.writeFile(std::string("System\\") + row.fileName, content);
+    }
+    if (secondGeneration)
+        installation.writeFile("System\\VALDUN2.EXE", "any file of that name will do");
+    StarterProcess starter(installation);
+    ASSERT_NE(starter.waitForDialog(), nullptr);
+    HWND list = starter.control(IDC_MOD_LIST);
+    ASSERT_EQ(ReadListRows(list).size(), std::size(kRows));
+    SelectListRow(list, -1);  // a selected row's picture is drawn blended
+
+    const std::string exe = installation.starterPath();
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        int strip = secondGeneration ? kRows[i].secondGeneration : kRows[i].firstGeneration;
+        Picture expected = strip >= 0 ? StripPicture(exe, strip) : IconPicture(LoadIconA(nullptr, IDI_APPLICATION));
+        EXPECT_TRUE(RowShowsPicture(list, static_cast<int>(i), expected)) << kRows[i].fileName;
+    }
+    // The game's emblem only stands in for its own Icon in the first generation.
+    EXPECT_EQ(RowShowsPicture(list, 0, StripPicture(exe, 5), 300), secondGeneration);
+    starter.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, GenerationPicturesTest,
+                         testing::Combine(testing::Values(StarterBuild::Developer, StarterBuild::Player),
+                                          testing::Bool()));
+
+TEST(FilePictures, IconsAreTakenByPositionAndByResourceId)
+{
+    GameInstallation installation(StarterBuild::Player);
+    installation.writeFile("System\\Valdun2.exe", "second generation: the fallback is the application icon");
+    const std::string icoHostPath = std::string(STARTER_STANDIN_DIR) + "/../pictures/starter.ico";
+    const std::string ico = HostPathToWindows(icoHostPath.c_str());
+    CopyFileA(ico.c_str(), installation.path("System\\emblem.ico").c_str(), FALSE);
+    const std::string exe = installation.starterPath();
+    const std::string library = "C:\\windows\\system32\\shell32.dll";
+
+    struct Case {
+        const char* fileName;
+        std::string icon;
+        std::string path;  // expected: the icon of path at index; empty: the application icon
+        int index;
+    };
+    const Case cases[] = {
+        {"a.ini", StarterFileName(StarterBuild::Player), exe, 0},
+        {"b.ini", StarterFileName(StarterBuild::Player) + ",", exe, 0},
+        {"c.ini", exe + ",99999999999", "", 0},
+        {"d.ini", "emblem.ico", installation.path("System\\emblem.ico"), 0},
+        {"e.ini", library + ",3", library, 3},
+        {"f.ini", library + ",-4", library, -4},
+        {"g.ini", exe + ",5", "", 0},
+        {"h.ini", exe + ",-2", "", 0},
+    };
+    // The library's pictures must differ, or positions and ids would go unchecked.
+    ASSERT_FALSE(FilePicture(library, 3).empty());
+    ASSERT_FALSE(FilePicture(library, -4).empty());
+    ASSERT_NE(FilePicture(library, 3), FilePicture(library, 0));
+    ASSERT_NE(FilePicture(library, -4), FilePicture(library, 3));
+
+    for (const Case& c : cases)
+        installation.writeFile(std::string("System\\") + c.fileName, "[FILES]\r\nARKO=\r\n[INFO]\r\nIcon=" + c.icon + "\r\n");
+    StarterProcess starter(installation);
+    ASSERT_NE(starter.waitForDialog(), nullptr);
+    HWND list = starter.control(IDC_MOD_LIST);
+    ASSERT_EQ(ReadListRows(list).size(), std::size(cases));
+    SelectListRow(list, -1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Picture expected = c.path.empty() ? IconPicture(LoadIconA(nullptr, IDI_APPLICATION)) : FilePicture(c.path, c.index);
+        ASSERT_FALSE(expected.empty()) << c.icon;
+        EXPECT_TRUE(RowShowsPicture(list, static_cast<int>(i), expected)) << c.icon;
+    }
+    starter.close();
+}
+
+} // namespace
