@@ -180,7 +180,8 @@ TEST(EditorRun, EditorButtonAndStartWithTerraxStartTheEditor)
     LayOutMyMod(installation);
     InstallStandInGame(installation, "End=now\r\n");
     installation.installStandIn("standin_game", "System\\Terrax2.exe");
-    const std::string editor = std::string("\"") + installation.systemDir() + "Terrax2.exe\" -game:valdungame.ini";
+    // With the developer starter's default message level 2.
+    const std::string editor = std::string("\"") + installation.systemDir() + "Terrax2.exe\" -game:valdungame.ini -zlog:5,s";
 
     {
         StarterProcess starter(installation);
