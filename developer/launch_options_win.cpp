@@ -15,7 +15,7 @@ void AppendDeveloperOptions(HWND dialog, char* commandLine, std::size_t room)
 
     // Room for whatever part of the text could still fit the line; a stored
     // text may be longer than the edit's own limit.
-    static char parameters[kCommandLineRoom];
+    char parameters[kCommandLineRoom];
     if (SendDlgItemMessageA(dialog, IDC_PARAMETERS, WM_GETTEXTLENGTH, 0, 0) > 0 &&
         GetDlgItemTextA(dialog, IDC_PARAMETERS, parameters, static_cast<int>(sizeof(parameters))) > 0)
         states.parameters = parameters;

@@ -68,10 +68,10 @@ protected:
 TEST_F(DeveloperLaunch, TheGameGetsTheChosenSwitchesLevelAndParameters)
 {
     start();
+    ASSERT_TRUE(BringToFront(starter.dialog()));
     for (int id : {IDC_REPARSE, IDC_WINDOW_MODE, IDC_NO_MUSIC, IDC_NO_SOUND, IDC_CONVERT_TEXTURES, IDC_CONVERT_DATA,
                    IDC_CONVERT_ALL, IDC_PHYSICAL_FIRST})
-        ClickWindow(starter.control(id));
-    ASSERT_TRUE(BringToFront(starter.dialog()));
+        ASSERT_TRUE(CheckByClick(starter.control(id))) << id;
     ClickWindow(starter.control(IDC_LEVEL));  // on the thumb, at position 2
     TapKey(VK_RIGHT);
     TapKey(VK_RIGHT);
@@ -193,11 +193,11 @@ TEST_P(LaunchRequests, StartTheGameOrTheEditorOnce)
     switch (GetParam().request) {
     case Request::PlayButton: {
         HeldKey shift(VK_LSHIFT);  // the buttons do not look at Shift
-        ClickWindow(starter.control(IDC_PLAY));
+        ClickPlay(starter);
         break;
     }
     case Request::EditorButton:
-        ClickWindow(starter.control(IDC_EDITOR));
+        PostMessageA(starter.control(IDC_EDITOR), BM_CLICK, 0, 0);
         break;
     case Request::DoubleClick:
         DoubleClickListRow(list, SelectedListRow(list));

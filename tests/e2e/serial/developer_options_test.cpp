@@ -97,19 +97,17 @@ TEST_F(DeveloperOptions, FirstStartShowsDefaultsAndTheCloseStoresAllSeven)
 TEST_F(DeveloperOptions, ChosenOptionsComeBackAtTheNextStart)
 {
     StarterProcess& first = start();
-    for (int id : kStoredBoxes)
-        ClickWindow(first.control(id));
-    for (int id : kConversionBoxes)
-        ClickWindow(first.control(id));
-    SetWindowTextA(first.control(IDC_PARAMETERS), "-nosplash +map=Aurel");
     ASSERT_TRUE(BringToFront(first.dialog()));
+    for (int id : kStoredBoxes)
+        ASSERT_TRUE(CheckByClick(first.control(id))) << id;
+    for (int id : kConversionBoxes)
+        ASSERT_TRUE(CheckByClick(first.control(id))) << id;
+    SetWindowTextA(first.control(IDC_PARAMETERS), "-nosplash +map=Aurel");
     ClickWindow(first.control(IDC_LEVEL));  // on the thumb, at position 2
     TapKey(VK_RIGHT);
     TapKey(VK_RIGHT);
     ASSERT_TRUE(WaitUntil([&] { return ControlText(first.control(IDC_LEVEL_LABEL)) == "10"; }));
     EXPECT_EQ(TrackbarSelection(first), std::make_pair(LRESULT{0}, LRESULT{4}));
-    for (int id : kStoredBoxes)
-        ASSERT_TRUE(Checked(first.control(id))) << id;
     closeAndWait();
 
     for (const char* name : {"Reparse", "Window", "NoMusic", "NoSound", "Physical"})

@@ -115,6 +115,12 @@ void ClickWindow(HWND window)
     Click();
 }
 
+bool CheckByClick(HWND box)
+{
+    ClickWindow(box);
+    return WaitUntil([box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }, 3000);
+}
+
 void DoubleClickListRow(HWND list, int index)
 {
     MovePointerTo(Middle(ListRowRect(list, index)));

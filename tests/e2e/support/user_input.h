@@ -25,5 +25,7 @@ private:
 
 // A left click on the middle of a window.
 void ClickWindow(HWND window);
+// Clicks a cleared checkbox; true once it shows checked.
+bool CheckByClick(HWND box);
 // A left double click on the middle of a row of a list view.
 void DoubleClickListRow(HWND list, int index);
