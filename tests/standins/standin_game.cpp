@@ -160,14 +160,14 @@ std::string BuildReport()
 
     const int keys = GetPrivateProfileIntA("Run", "ReportKeys", 0, g_config.c_str());
     for (int i = 1; i <= keys; ++i) {
-        const std::string spec = ConfigText(("Key" + std::to_string(i)).c_str());
-        std::vector<std::string> fields = SplitFields(spec);
+        const std::string wanted = ConfigText(("Key" + std::to_string(i)).c_str());
+        std::vector<std::string> fields = SplitFields(wanted);
         if (fields.size() < 3)
             continue;
         std::vector<char> value(65536);
         GetPrivateProfileStringA(fields[1].c_str(), fields[2].c_str(), "<absent>", value.data(),
                                  static_cast<DWORD>(value.size()), (g_systemDir + fields[0]).c_str());
-        report += "key:" + spec + "=" + value.data() + "\r\n";
+        report += "key:" + wanted + "=" + value.data() + "\r\n";
     }
     return report;
 }
