@@ -75,8 +75,9 @@ TEST_F(DeveloperLaunch, TheGameGetsTheChosenSwitchesLevelAndParameters)
     ClickWindow(starter.control(IDC_LEVEL));  // on the thumb, at position 2
     TapKey(VK_RIGHT);
     TapKey(VK_RIGHT);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(starter.control(IDC_LEVEL), TBM_GETPOS, 0, 0) == 4; }));
     SetWindowTextA(starter.control(IDC_PARAMETERS), "-x");
-    ClickWindow(starter.control(IDC_PLAY));
+    ClickPlay(starter);
 
     StandInReport report = WaitForStandInReport(installation);
     EXPECT_EQ(report["commandline"], gameLine("Valdun2.exe") +
