@@ -52,6 +52,10 @@ function(starter_executable name variant player)
   target_link_libraries(${name} PRIVATE -Wl,--whole-archive front_${variant} -Wl,--no-whole-archive core_${variant})
   target_link_options(${name} PRIVATE ${STARTER_STATIC_LINK} -mwindows $<$<CONFIG:Release>:-s>)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR}/generated)
+  # windres does not report the files its script includes.
+  file(GLOB rc_parts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${variant}/*.rc
+       ${CMAKE_SOURCE_DIR}/resources/common/* ${CMAKE_SOURCE_DIR}/resources/resource_ids.h)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc APPEND PROPERTY OBJECT_DEPENDS ${rc_parts})
   if(TARGET pictures)
     add_dependencies(${name} pictures)
     set_property(SOURCE ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc APPEND PROPERTY

@@ -29,7 +29,9 @@ TEST_P(GameRunTest, GameSeesOnlyItsModAndEverythingIsPutBackAfterwards)
     ASSERT_FALSE(report.empty());
 
     std::string systemDir = installation.systemDir();
-    EXPECT_EQ(report["commandline"], std::string("\"") + systemDir + "Valdun2.exe\" -game:valdungame.ini");
+    // The developer starter opens with message level 2, which adds its switch.
+    const std::string level = GetParam() == StarterBuild::Developer ? " -zlog:5,s" : "";
+    EXPECT_EQ(report["commandline"], std::string("\"") + systemDir + "Valdun2.exe\" -game:valdungame.ini" + level);
     EXPECT_EQ(report["cwd"] + "\\", systemDir);
     EXPECT_EQ(report["data"], "a.mod;b1.mod");
     EXPECT_EQ(report["park"], "b2.mod;base.mod;stray.mod");
@@ -178,7 +180,8 @@ TEST(EditorRun, EditorButtonAndStartWithTerraxStartTheEditor)
     LayOutMyMod(installation);
     InstallStandInGame(installation, "End=now\r\n");
     installation.installStandIn("standin_game", "System\\Terrax2.exe");
-    const std::string editor = std::string("\"") + installation.systemDir() + "Terrax2.exe\" -game:valdungame.ini";
+    // With the developer starter's default message level 2.
+    const std::string editor = std::string("\"") + installation.systemDir() + "Terrax2.exe\" -game:valdungame.ini -zlog:5,s";
 
     {
         StarterProcess starter(installation);

@@ -25,7 +25,9 @@ TEST_P(GameStartFailureTest, ShowsTheCommandLineAndTheSystemTextThenUndoesEveryt
     HWND box = WaitForMessageBox(starter.id());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(WindowText(box), "ValdunStarter");
-    EXPECT_EQ(MessageBoxText(box), std::string("\"") + installation.systemDir() + "ValdunMod.exe\"\n-game:valdungame.ini\n\n" +
+    // The developer starter opens with message level 2, which adds its switch.
+    const std::string level = GetParam() == StarterBuild::Developer ? " -zlog:5,s" : "";
+    EXPECT_EQ(MessageBoxText(box), std::string("\"") + installation.systemDir() + "ValdunMod.exe\"\n-game:valdungame.ini" + level + "\n\n" +
                                        SystemMessageText(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(IsWindowEnabled(starter.control(1002)));
     DismissMessageBox(box);

@@ -1,0 +1,114 @@
+#include "developer/stored_options.h"
+
+#include <commctrl.h>
+
+#include "core/starter_state.h"
+#include "core/text_routines.h"
+#include "developer/launch_switches.h"
+#include "developer/level_label.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr char kOptionsKey[] = "Software\\Quennel\\ValdunStarter";
+constexpr std::size_t kValueNameRoom = 1024;
+
+struct StoredCheckbox {
+    const char* name;
+    int id;
+};
+
+constexpr StoredCheckbox kStoredCheckboxes[] = {
+    {"Reparse", IDC_REPARSE}, {"Window", IDC_WINDOW_MODE}, {"NoMusic", IDC_NO_MUSIC},
+    {"NoSound", IDC_NO_SOUND}, {"Physical", IDC_PHYSICAL_FIRST},
+};
+
+bool ComposeValueName(char (&valueName)[kValueNameRoom], const char* name)
+{
+    return JoinStrings(valueName, "Options.", name) != nullptr;
+}
+
+void WriteNumber(HKEY key, const char* name, DWORD number)
+{
+    char valueName[kValueNameRoom];
+    if (ComposeValueName(valueName, name))
+        RegSetValueExA(key, valueName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number));
+}
+
+// Reads up to four bytes whatever the value's type; bytes a shorter value does
+// not supply are zero.
+bool ReadNumber(HKEY key, const char* name, DWORD& number)
+{
+    char valueName[kValueNameRoom];
+    if (!ComposeValueName(valueName, name))
+        return false;
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    if (RegQueryValueExA(key, valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS)
+        return false;
+    number = value;
+    return true;
+}
+
+} // namespace
+
+void SaveCheckboxOption(HKEY key, const char* name, int id)
+{
+    WriteNumber(key, name, IsDlgButtonChecked(g_state.DialogWindow, id) != BST_UNCHECKED ? 1 : 0);
+}
+
+void LoadCheckboxOption(HKEY key, const char* name, int id)
+{
+    DWORD number = 0;
+    if (ReadNumber(key, name, number) && number != 0)
+        CheckDlgButton(g_state.DialogWindow, id, BST_CHECKED);
+}
+
+int SaveOptions()
+{
+    if (InterlockedExchange(&g_state.OptionsSaved, 1) == 1)
+        return 1;
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kOptionsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
+        return 0;
+
+    char parameters[kParametersLimit + 1] = "";
+    GetDlgItemTextA(g_state.DialogWindow, IDC_PARAMETERS, parameters, static_cast<int>(sizeof(parameters)));
+    RegSetValueExA(key, "Options.Parameter", 0, REG_SZ, reinterpret_cast<const BYTE*>(parameters),
+                   static_cast<DWORD>(lstrlenA(parameters) + 1));
+
+    WriteNumber(key, "LogLevel", static_cast<DWORD>(SendMessageA(g_state.LevelTrackbar, TBM_GETPOS, 0, 0)));
+    for (const StoredCheckbox& box : kStoredCheckboxes)
+        SaveCheckboxOption(key, box.name, box.id);
+    RegCloseKey(key);
+    return 1;
+}
+
+int LoadOptions()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kOptionsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return 0;
+
+    // One byte beyond the value's room, so that a text stored without its
+    // terminator still ends in one.
+    char parameters[kValueRoom + 1];
+    DWORD size = kValueRoom;
+    if (RegQueryValueExA(key, "Options.Parameter", nullptr, nullptr, reinterpret_cast<BYTE*>(parameters), &size) ==
+        ERROR_SUCCESS) {
+        parameters[size <= kValueRoom ? size : kValueRoom] = '\0';
+        SetDlgItemTextA(g_state.DialogWindow, IDC_PARAMETERS, parameters);
+    }
+
+    DWORD level = 0;
+    if (ReadNumber(key, "LogLevel", level)) {
+        // The trackbar brings a position outside its range to the nearer end.
+        SendMessageA(g_state.LevelTrackbar, TBM_SETPOS, TRUE, static_cast<LPARAM>(static_cast<LONG>(level)));
+        UpdateLogLevelLabel();
+    }
+    for (const StoredCheckbox& box : kStoredCheckboxes)
+        LoadCheckboxOption(key, box.name, box.id);
+    RegCloseKey(key);
+    return 1;
+}
