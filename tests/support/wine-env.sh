@@ -1,12 +1,9 @@
-# Environment of the tests' own Wine. Sourced with the build directory, the
-# width of the programs under test (32 or 64) and optionally a session name:
-# each session has its own prefix (and so its own registry and windows) and
-# its own display.
+# Environment of the tests' own Wine. Sourced with the build directory and the
+# width of the programs under test (32 or 64).
 STARTER_BUILD_DIR=$1
 STARTER_WINE_BITS=$2
-STARTER_SESSION_SUFFIX=${3:+-$3}
 
-export WINEPREFIX="$STARTER_BUILD_DIR/wineprefix$STARTER_SESSION_SUFFIX"
+export WINEPREFIX="$STARTER_BUILD_DIR/wineprefix"
 export WINEDEBUG=-all
 # No Mono or Gecko installer prompts, no menu entries on the host.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -17,8 +14,8 @@ else
   export WINEARCH=win32
   STARTER_WINE=/usr/lib/wine/wine
 fi
-if [ -f "$STARTER_BUILD_DIR/xvfb$STARTER_SESSION_SUFFIX/display" ]; then
-  DISPLAY=$(cat "$STARTER_BUILD_DIR/xvfb$STARTER_SESSION_SUFFIX/display")
+if [ -f "$STARTER_BUILD_DIR/xvfb/display" ]; then
+  DISPLAY=$(cat "$STARTER_BUILD_DIR/xvfb/display")
   export DISPLAY
 fi
 
@@ -36,6 +33,6 @@ wine_prefix_ready() {
       wineserver -w
       touch "$WINEPREFIX/.starter-ready"
     fi
-  ) 8>"$WINEPREFIX.lock"
+  ) 8>"$STARTER_BUILD_DIR/wineprefix.lock"
   [ -f "$WINEPREFIX/.starter-ready" ]
 }
