@@ -40,6 +40,19 @@ std::string NameForPathLength(const GameInstallation& installation, std::size_t 
     return std::string(std::min<std::size_t>(room, 255 - std::strlen(extension)), 'n') + extension;
 }
 
+// Writes a file whose path may be longer than the ANSI functions take.
+void WriteLongPathFile(const std::string& path, const std::string& content)
+{
+    std::wstring wide = L"\\\\?\\";
+    for (char c : path)
+        wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
 struct HostileCase {
     const char* name;
     // Lays out the hostile part; returns the labels of the rows after the
@@ -103,24 +116,20 @@ const HostileCase kCases[] = {
      }},
     {"names_at_the_path_limit",
      [](const GameInstallation& installation, std::string& play) {
-         // One descriptor whose path is 259 characters, one longer than that,
-         // and an archive whose parked path is too long to move.
+         // A descriptor whose path is 259 characters is listed; one of 260
+         // and one whose file name is 255 characters are not. An archive
+         // whose parked path is too long stays where it is.
          const std::string fits = NameForPathLength(installation, kLongestPath, ".ini");
-         const std::string over = NameForPathLength(installation, kLongestPath + 1, ".ini");
+         const std::string over = "o" + NameForPathLength(installation, kLongestPath + 1, ".ini").substr(1);
          const std::string archive(kLongestPath + 3 - installation.dataDir().size() - 12, 'r');
-         installation.writeFile("System\\" + fits, "[FILES]\r\nARKO=\r\n");
-         installation.writeFile("System\\" + std::string(1, 'o') + over.substr(1), "[FILES]\r\nARKO=\r\n");
-         installation.writeFile("System\\edge.ini", "[FILES]\r\nARKO=" + archive + ".mod  edge.mod\r\n[MOD]\r\nBase=ValdunGame\r\n");
+         for (const std::string& name : {fits, over, std::string(251, 'w') + ".ini"})
+             WriteLongPathFile(installation.systemDir() + name, "[FILES]\r\nARKO=\r\n");
+         installation.writeFile("System\\edge.ini",
+                                "[FILES]\r\nARKO=" + archive + ".mod  edge.mod\r\n[MOD]\r\nBase=ValdunGame\r\n");
          installation.writeFile("Data\\modarko\\edge.mod", "edge");
-         HANDLE file = CreateFileA(installation.path("Data\\modarko\\" + archive + ".mod").c_str(), GENERIC_WRITE, 0,
-                                   nullptr, CREATE_ALWAYS, 0, nullptr);
-         if (file != INVALID_HANDLE_VALUE)
-             CloseHandle(file);
+         installation.writeFile("Data\\" + archive + ".mod", "too long to park");
          play = "edge";
-         std::vector<std::string> labels = {" " + fits, " edge.ini -> valdungame.ini"};
-         if (over.size() < 255)  // a name shorter than the limit may still fit
-             labels.push_back(" o" + over.substr(1));
-         return labels;
+         return std::vector<std::string>{" " + fits, " edge.ini -> valdungame.ini"};
      }},
     {"non_ascii_names",
      [](const GameInstallation& installation, std::string& play) {
