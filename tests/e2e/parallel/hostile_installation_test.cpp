@@ -155,6 +155,13 @@ const HostileCase kCases[] = {
          play = "mymod";
          return std::vector<std::string>{" mymod.ini -> valdungame.ini"};
      }},
+    {"read_only_mod_descriptor",
+     [](const GameInstallation& installation, std::string& play) {
+         installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=ValdunGame\r\n");
+         SetFileAttributesA(installation.path("System\\mymod.ini").c_str(), FILE_ATTRIBUTE_READONLY);
+         play = "mymod";
+         return std::vector<std::string>{" mymod.ini -> valdungame.ini"};
+     }},
     {"read_only_settings_file",
      [](const GameInstallation& installation, std::string& play) {
          installation.writeFile("System\\mymod.ini",
