@@ -53,6 +53,18 @@ void WriteLongPathFile(const std::string& path, const std::string& content)
     CloseHandle(file);
 }
 
+// mymod, with an override, standing in for the game's descriptor, and one
+// file of the run made read-only.
+std::vector<std::string> MyModWithReadOnlyFile(const GameInstallation& installation, std::string& play,
+                                               const char* readOnly)
+{
+    installation.writeFile("System\\mymod.ini",
+                           "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=ValdunGame\r\n[OVERRIDES]\r\nGAME.speed=9\r\n");
+    SetFileAttributesA(installation.path(readOnly).c_str(), FILE_ATTRIBUTE_READONLY);
+    play = "mymod";
+    return {" mymod.ini -> valdungame.ini"};
+}
+
 struct HostileCase {
     const char* name;
     // Lays out the hostile part; returns the labels of the rows after the
@@ -150,25 +162,15 @@ const HostileCase kCases[] = {
      }},
     {"read_only_base_descriptor",
      [](const GameInstallation& installation, std::string& play) {
-         installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=ValdunGame\r\n");
-         SetFileAttributesA(installation.path("System\\ValdunGame.ini").c_str(), FILE_ATTRIBUTE_READONLY);
-         play = "mymod";
-         return std::vector<std::string>{" mymod.ini -> valdungame.ini"};
+         return MyModWithReadOnlyFile(installation, play, "System\\ValdunGame.ini");
      }},
     {"read_only_mod_descriptor",
      [](const GameInstallation& installation, std::string& play) {
-         installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=ValdunGame\r\n");
-         SetFileAttributesA(installation.path("System\\mymod.ini").c_str(), FILE_ATTRIBUTE_READONLY);
-         play = "mymod";
-         return std::vector<std::string>{" mymod.ini -> valdungame.ini"};
+         return MyModWithReadOnlyFile(installation, play, "System\\mymod.ini");
      }},
     {"read_only_settings_file",
      [](const GameInstallation& installation, std::string& play) {
-         installation.writeFile("System\\mymod.ini",
-                                "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=ValdunGame\r\n[OVERRIDES]\r\nGAME.speed=9\r\n");
-         SetFileAttributesA(installation.path("System\\Valdun.ini").c_str(), FILE_ATTRIBUTE_READONLY);
-         play = "mymod";
-         return std::vector<std::string>{" mymod.ini -> valdungame.ini"};
+         return MyModWithReadOnlyFile(installation, play, "System\\Valdun.ini");
      }},
     {"archive_held_open",
      [](const GameInstallation& installation, std::string& play) {
