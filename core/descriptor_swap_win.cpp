@@ -34,6 +34,9 @@ DescriptorSwap SwapInModDescriptor(const char* systemDir, const char* modDescrip
         recorder.RecordDescriptorStep(DescriptorStep::CopiedWithoutBackup, baseDescriptor);
     }
     CopyFileKeepTimes(modDescriptor, baseDescriptor);
+    // A read-only mod descriptor must not make its copy one that the undo
+    // cannot replace or delete.
+    MakeWritable(baseDescriptor);
     return swap;
 }
 

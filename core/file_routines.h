@@ -13,3 +13,7 @@ int CopyFileKeepTimes(const char* source, const char* destination);
 // 1 when both name the same file ignoring letter case; otherwise nonzero on
 // success. A failed move leaves both files as they were.
 int MoveFileReplacing(const char* source, const char* destination);
+
+// Clears the read-only attribute of a file the starter made itself and will
+// replace or delete later (a copy inherits it from its source).
+void MakeWritable(const char* path);

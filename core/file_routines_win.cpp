@@ -75,3 +75,10 @@ int MoveFileReplacing(const char* source, const char* destination)
         Sleep(kMoveRetryDelayMs);
     }
 }
+
+void MakeWritable(const char* path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        SetFileAttributesA(path, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+}

@@ -128,9 +128,11 @@ void RestoreBaseDescriptor(const RunJournal& journal)
             DeleteFileA(backup);  // the move never happened: only the placeholder
         break;
     case DescriptorStep::BaseMoved:
+        MakeWritable(base.c_str());  // the mod's copy, cut short before the swap cleared it
         MoveFileReplacing(backup, base.c_str());
         break;
     case DescriptorStep::CopiedWithoutBackup:
+        MakeWritable(base.c_str());
         DeleteFileA(base.c_str());
         break;
     }

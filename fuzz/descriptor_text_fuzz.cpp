@@ -41,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice.source == IconSource::File)
         Check(choice.pathLength >= 1 && choice.pathLength <= value.size());
 
+    // Decoding only ever shortens the text; the file name part lies inside it.
+    std::string title = value;
+    DecodeTitleEscapes(title.data());
+    Check(std::strlen(title.c_str()) <= value.size());
+    const char* name = FileNamePart(value.c_str());
+    Check(name >= value.c_str() && name <= value.c_str() + value.size());
+
     char label[kValueRoom] = " ";
     std::memcpy(label + 1, value.c_str(), value.size() + 1);
     FinishPlayerLabel(label, sizeof label, "MyMod.ini");

@@ -72,6 +72,36 @@ TEST(DescriptorSwap, MissingBaseGetsACopyThatIsRemovedAfterwards)
     EXPECT_TRUE(system.exists("mymod.ini"));
 }
 
+class ReadOnlyModDescriptorTest : public testing::TestWithParam<bool> {};
+
+// The copy inherits the mod descriptor's read-only attribute; the undo must
+// still be able to put the base back over it, or remove it.
+TEST_P(ReadOnlyModDescriptorTest, CopyIsStillReplacedOrRemovedAfterwards)
+{
+    const bool baseExists = GetParam();
+    TempFolder system;
+    if (baseExists)
+        system.write("base.ini", "base");
+    system.write("mymod.ini", "mod");
+    ASSERT_TRUE(SetFileAttributesA((system / "mymod.ini").c_str(), FILE_ATTRIBUTE_READONLY));
+
+    Recording recording(system);
+    DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
+                                              (system / "base.ini").c_str(), recording.recorder);
+    EXPECT_EQ(system.read("base.ini"), "mod");
+    PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
+    EXPECT_EQ(system.exists("base.ini"), baseExists);
+    if (baseExists) {
+        EXPECT_EQ(system.read("base.ini"), "base");
+    }
+    EXPECT_EQ(TemporaryFiles(system.path()), 0u);
+    EXPECT_EQ(system.read("mymod.ini"), "mod");
+    SetFileAttributesA((system / "mymod.ini").c_str(), FILE_ATTRIBUTE_NORMAL);  // so the folder can go
+}
+
+INSTANTIATE_TEST_SUITE_P(Base, ReadOnlyModDescriptorTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) { return param.param ? "present" : "missing"; });
+
 TEST(DescriptorSwap, BaseThatCannotBeSetAsideIsLeftAlone)
 {
     TempFolder system;
