@@ -1,6 +1,6 @@
 # Environment of the tests' own Wine. Sourced with the build directory and the
 # width of the programs under test (32 or 64).
-STARTER_BUILD_DIR=$1
+STARTER_BUILD_DIR=$(cd "$1" && pwd)
 STARTER_WINE_BITS=$2
 
 export WINEPREFIX="$STARTER_BUILD_DIR/wineprefix"
