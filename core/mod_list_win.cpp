@@ -34,6 +34,14 @@ void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls)
     ReleaseDC(dialog, context);
 }
 
+void DeleteDialogFont()
+{
+    if (g_state.DialogFont != nullptr) {
+        DeleteObject(g_state.DialogFont);
+        g_state.DialogFont = nullptr;
+    }
+}
+
 void PrepareModList()
 {
     HWND list = g_state.ModList;

@@ -118,10 +118,7 @@ INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         DestroyWindow(dialog);
         return TRUE;
     case WM_DESTROY:
-        if (g_state.DialogFont != nullptr) {
-            DeleteObject(g_state.DialogFont);
-            g_state.DialogFont = nullptr;
-        }
+        DeleteDialogFont();
         return TRUE;
     default:
         return FALSE;

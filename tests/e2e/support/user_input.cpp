@@ -123,7 +123,15 @@ bool CheckByClick(HWND box)
 
 void DoubleClickListRow(HWND list, int index)
 {
-    MovePointerTo(Middle(ListRowRect(list, index)));
+    // The dialog must be in front and the pointer over the row before the
+    // clicks, or the first click only activates the window.
+    BringToFront(GetAncestor(list, GA_ROOT));
+    POINT row = Middle(ListRowRect(list, index));
+    MovePointerTo(row);
+    WaitUntil([&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == row.x && at.y == row.y && WindowFromPoint(row) == list;
+    }, 2000);
     Click();
     Click();
 }
