@@ -1,22 +1,11 @@
 #include "ico.h"
+#include "little_endian.h"
 
 #include <stdexcept>
 
 namespace pic {
 
 namespace {
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    Put16(out, v & 0xffff);
-    Put16(out, v >> 16);
-}
 
 size_t RowBytes(int width, int bits)
 {

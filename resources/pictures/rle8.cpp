@@ -1,4 +1,5 @@
 #include "rle8.h"
+#include "little_endian.h"
 
 #include <stdexcept>
 
@@ -7,18 +8,6 @@ namespace pic {
 namespace {
 
 constexpr int kMaxRun = 255;
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    Put16(out, v & 0xffff);
-    Put16(out, v >> 16);
-}
 
 int RunAt(const std::uint8_t* row, int x, int width)
 {
