@@ -4,13 +4,14 @@
 
 #include <cstring>
 
+#include "core/archive_name.h"
 #include "core/file_routines.h"
 #include "core/text_routines.h"
 
 namespace {
 
-// Moves every entry matching pattern in fromDir to toDir; with firstOnly, only
-// the first entry the search returns.
+// Moves every archive matching pattern in fromDir to toDir; with firstOnly,
+// only the first one the search returns.
 void MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bool firstOnly)
 {
     char search[kPathRoom];
@@ -21,12 +22,17 @@ void MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bo
     if (found == INVALID_HANDLE_VALUE)
         return;
     do {
+        // The search also matches short aliases: only real archives move.
+        if (!IsModArchiveName(entry.cFileName))
+            continue;
         char source[kPathRoom];
         char destination[kPathRoom];
         if (JoinStrings(source, fromDir, entry.cFileName, nullptr) != nullptr &&
             JoinStrings(destination, toDir, entry.cFileName, nullptr) != nullptr)
             MoveFileReplacing(source, destination);
-    } while (!firstOnly && FindNextFileA(found, &entry));
+        if (firstOnly)
+            break;
+    } while (FindNextFileA(found, &entry));
     FindClose(found);
 }
 

@@ -1,5 +1,7 @@
 #include "core/game_run_steps.h"
 
+#include <string>
+
 #include "core/file_routines.h"
 #include "core/text_routines.h"
 
@@ -9,47 +11,105 @@ namespace {
 // current directory, which is SystemDir.
 constexpr char kFallbackBackupName[] = "ini12345.tmp";
 
+bool IsEmptyFile(const char* path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    return GetFileAttributesExA(path, GetFileExInfoStandard, &data) &&
+           (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && data.nFileSizeHigh == 0 &&
+           data.nFileSizeLow == 0;
+}
+
+// Removes empty "ini*.tmp" placeholders that a run made and never named.
+void RemoveEmptyBackupPlaceholders(const char* systemDir)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((std::string(systemDir) + "ini*.tmp").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        std::string path = std::string(systemDir) + entry.cFileName;
+        if (IsEmptyFile(path.c_str()))
+            DeleteFileA(path.c_str());
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+}
+
+bool DeleteIfPresent(const char* path)
+{
+    if (DeleteFileA(path))
+        return true;
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool PutBack(const RunJournal& journal, const char* systemDir)
+{
+    const char* base = journal.baseFile.c_str();
+    const char* backup = journal.backupFile.c_str();
+    switch (journal.descriptor) {
+    case DescriptorStep::Untouched:
+        return true;
+    case DescriptorStep::BackupPending:
+        RemoveEmptyBackupPlaceholders(systemDir);
+        return true;
+    case DescriptorStep::BaseMoving:
+        if (!FileExists(base))
+            return MoveFileReplacing(backup, base) != 0;
+        // The move never happened: only the placeholder is there.
+        return !IsEmptyFile(backup) || DeleteIfPresent(backup);
+    case DescriptorStep::BaseMoved:
+        // Put back already when the backup is gone and the base is there.
+        if (!FileExists(backup) && FileExists(base))
+            return true;
+        MakeWritable(base);  // the mod's copy, which a read-only source made read-only
+        return MoveFileReplacing(backup, base) != 0;
+    case DescriptorStep::CopiedWithoutBackup:
+        MakeWritable(base);
+        return DeleteIfPresent(base);
+    }
+    return true;
+}
+
 } // namespace
 
-DescriptorSwap SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
-                                   RunRecorder& recorder)
+bool SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
+                         RunRecorder& recorder)
 {
-    DescriptorSwap swap{DescriptorSwap::State::Untouched, {}};
     if (FileExists(baseDescriptor)) {
-        recorder.RecordDescriptorStep(DescriptorStep::BackupPending, baseDescriptor);
-        if (GetTempFileNameA(systemDir, "ini", 0, swap.backupFile) == 0)
-            CopyText(swap.backupFile, kFallbackBackupName);
-        recorder.RecordDescriptorStep(DescriptorStep::BaseMoving, baseDescriptor, swap.backupFile);
+        char backupFile[kPathRoom];
+        if (!recorder.RecordDescriptorStep(DescriptorStep::BackupPending, baseDescriptor))
+            return false;
+        if (GetTempFileNameA(systemDir, "ini", 0, backupFile) == 0)
+            CopyText(backupFile, kFallbackBackupName);
+        if (!recorder.RecordDescriptorStep(DescriptorStep::BaseMoving, baseDescriptor, backupFile)) {
+            DeleteFileA(backupFile);
+            return false;
+        }
         // Without the prior descriptor safely aside, copying over it would
         // lose it: the run then goes on with the base as it is.
-        if (!MoveFileReplacing(baseDescriptor, swap.backupFile)) {
-            DeleteFileA(swap.backupFile);
-            recorder.RecordDescriptorStep(DescriptorStep::Untouched, baseDescriptor);
-            return swap;
+        if (!MoveFileReplacing(baseDescriptor, backupFile)) {
+            DeleteFileA(backupFile);
+            recorder.journal().descriptor = DescriptorStep::Untouched;
+            return true;
         }
-        swap.state = DescriptorSwap::State::BackedUp;
-        recorder.RecordDescriptorStep(DescriptorStep::BaseMoved, baseDescriptor, swap.backupFile);
-    } else {
-        swap.state = DescriptorSwap::State::CopiedOverNothing;
-        recorder.RecordDescriptorStep(DescriptorStep::CopiedWithoutBackup, baseDescriptor);
+        if (!recorder.RecordDescriptorStep(DescriptorStep::BaseMoved, baseDescriptor, backupFile))
+            return false;
+    } else if (!recorder.RecordDescriptorStep(DescriptorStep::CopiedWithoutBackup, baseDescriptor)) {
+        return false;
     }
     CopyFileKeepTimes(modDescriptor, baseDescriptor);
     // A read-only mod descriptor must not make its copy one that the undo
     // cannot replace or delete.
     MakeWritable(baseDescriptor);
-    return swap;
+    return true;
 }
 
-void PutBaseDescriptorBack(const DescriptorSwap& swap, const char* baseDescriptor)
+bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure)
 {
-    switch (swap.state) {
-    case DescriptorSwap::State::BackedUp:
-        MoveFileReplacing(swap.backupFile, baseDescriptor);
-        break;
-    case DescriptorSwap::State::CopiedOverNothing:
-        DeleteFileA(baseDescriptor);
-        break;
-    case DescriptorSwap::State::Untouched:
-        break;
+    if (!PutBack(journal, systemDir)) {
+        failure = {journal.baseFile, GetLastError()};
+        return false;
     }
+    journal.descriptor = DescriptorStep::Untouched;
+    return true;
 }

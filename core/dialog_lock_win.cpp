@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/build_variant.h"
+#include "core/mod_list.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -48,6 +49,10 @@ void UnlockDialog(HWND dialog)
     EnableCloseCommand(dialog, true);
     SetNoCloseStyle(dialog, false);
     DrawMenuBar(dialog);
-    for (auto id = std::rbegin(kLockedControls); id != std::rend(kLockedControls); ++id)
-        EnableWindow(GetDlgItem(dialog, *id), TRUE);
+    // The launch buttons follow the selection, as they do outside a run.
+    const bool selected = GetSelectedMod() != nullptr;
+    for (auto id = std::rbegin(kLockedControls); id != std::rend(kLockedControls); ++id) {
+        const bool launches = *id == IDC_PLAY || *id == IDC_EDITOR;
+        EnableWindow(GetDlgItem(dialog, *id), !launches || selected);
+    }
 }

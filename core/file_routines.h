@@ -9,10 +9,22 @@ int FileExists(const char* path);
 // last-access and last-write times. Nonzero when all of that succeeded.
 int CopyFileKeepTimes(const char* source, const char* destination);
 
+// Copies source over destination in one step: the copy, with the source's
+// times, goes to a draft beside destination that then replaces it, so that
+// destination is never seen cut. Nonzero on success; on failure destination
+// is as it was and no draft is left.
+int CopyFileWhole(const char* source, const char* destination);
+// Removes a draft that a copy cut short left beside destination.
+void RemoveCopyDraft(const char* destination);
+
 // Moves source to destination, replacing it. 0 when the source is missing;
 // 1 when both name the same file ignoring letter case; otherwise nonzero on
-// success. A failed move leaves both files as they were.
+// success. A failed move leaves both files as they were. After a failure the
+// last error says why.
 int MoveFileReplacing(const char* source, const char* destination);
+
+// Sharing and lock violations: another program holds the file for now.
+bool IsHeldFileError(unsigned long error);
 
 // Clears the read-only attribute of a file the starter made itself and will
 // replace or delete later (a copy inherits it from its source).

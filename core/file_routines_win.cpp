@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "core/command_line.h"
+#include "core/text_routines.h"
+
 namespace {
 
 // A destination held open by a virus scanner or an indexer is often free again
@@ -9,12 +12,17 @@ namespace {
 constexpr int kMoveAttempts = 10;
 constexpr DWORD kMoveRetryDelayMs = 20;
 
-bool IsPassingSharingError(DWORD error)
+bool NameCopyDraft(char (&draft)[kPathRoom], const char* destination)
 {
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    return JoinStrings(draft, destination, ".new", nullptr) != nullptr;
 }
 
 } // namespace
+
+bool IsHeldFileError(unsigned long error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
 
 int FileExists(const char* path)
 {
@@ -53,24 +61,51 @@ int CopyFileKeepTimes(const char* source, const char* destination)
     return timesSet ? 1 : 0;
 }
 
+int CopyFileWhole(const char* source, const char* destination)
+{
+    char draft[kPathRoom];
+    if (destination == nullptr || !NameCopyDraft(draft, destination)) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    if (CopyFileKeepTimes(source, draft) &&
+        MoveFileExA(draft, destination, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 1;
+    DWORD error = GetLastError();
+    DeleteFileA(draft);
+    SetLastError(error);
+    return 0;
+}
+
+void RemoveCopyDraft(const char* destination)
+{
+    char draft[kPathRoom];
+    if (destination != nullptr && NameCopyDraft(draft, destination))
+        DeleteFileA(draft);
+}
+
 int MoveFileReplacing(const char* source, const char* destination)
 {
-    if (!FileExists(source) || destination == nullptr)
+    if (!FileExists(source) || destination == nullptr) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
         return 0;
+    }
     if (lstrcmpiA(source, destination) == 0)
         return 1;
 
     // A read-only destination is refused, as the platform's delete would.
     DWORD attributes = GetFileAttributesA(destination);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return 0;
+    }
 
     // Replace in one step, so that a failed move never leaves the destination
     // deleted while the source stays where it was.
     for (int attempt = 1;; ++attempt) {
         if (MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING))
             return 1;
-        if (attempt == kMoveAttempts || !IsPassingSharingError(GetLastError()))
+        if (attempt == kMoveAttempts || !IsHeldFileError(GetLastError()))
             return 0;
         Sleep(kMoveRetryDelayMs);
     }

@@ -6,3 +6,7 @@
 
 // Returns at once when no mod is selected or a run is already under way.
 void RunGame(HWND dialog);
+
+// Posted to the dialog to start the auto-start run from its message loop, once
+// the dialog is created and shown, instead of inside its creation.
+inline constexpr UINT kAutoStartMessage = WM_APP + 1;

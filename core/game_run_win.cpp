@@ -8,8 +8,12 @@
 #include "core/game_run_steps.h"
 #include "core/mod_list.h"
 #include "core/overrides.h"
+#include "core/run_journal_file.h"
 #include "core/run_recorder.h"
+#include "core/run_recovery.h"
+#include "core/run_undo.h"
 #include "core/starter_state.h"
+#include "core/system_message.h"
 #include "core/text_routines.h"
 #if !STARTER_PLAYER_BUILD
 #include "developer/launch_options.h"
@@ -57,7 +61,8 @@ bool SwapsDescriptor(const ModRecord& mod)
 }
 
 // Builds the command line, starts the game and waits for it; shows the one
-// message of a run when it cannot be started. True after a start.
+// message of a run when it cannot be started. False when the start could not
+// be recorded, so the game was not started.
 bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder)
 {
     const bool firstGeneration = g_state.FirstGeneration != 0;
@@ -76,14 +81,51 @@ bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder)
 
     PROCESS_INFORMATION game;
     DWORD error = 0;
-    recorder.RecordGameStarting(executable);
-    if (!StartGameProcess(commandLine, game, error)) {
-        ShowLaunchFailure(dialog, commandLine, error);
+    if (!recorder.RecordGameStarting(executable))
         return false;
+    if (!StartGameProcess(commandLine, game, error)) {
+        recorder.ForgetGame();
+        ShowLaunchFailure(dialog, commandLine, error);
+        return true;
     }
-    recorder.RecordGameStarted(game);
+    recorder.RecordGameStarted(game);  // without the id, the recorded name finds the game
     WaitForGame(dialog, game);
     return true;
+}
+
+// Prepares the files for the mod and plays it. Every change is recorded
+// before it is made: false, before the change, when its record cannot be.
+bool PrepareAndPlay(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecorder& recorder)
+{
+    if (!recorder.Begin())
+        return false;
+    ActivateArchives(g_state.GameRoot, &mod);
+    if (SwapsDescriptor(mod) &&
+        !SwapInModDescriptor(g_state.SystemDir, files.modDescriptor, files.baseDescriptor, recorder))
+        return false;
+    if (!recorder.RecordOverrides(mod, files.gameSettings, files.addonSettings))
+        return false;
+    ApplyOverrides(mod.overrides, files.gameSettings);
+    ApplyOverrides(mod.addonOverrides, files.addonSettings);
+    if (g_state.FirstGeneration == 0 && FileExists(files.dump.savedDump)) {
+        if (!recorder.RecordDumpConsumed())
+            return false;
+        PlaceSavedDump(files.dump, files.gameSettings);
+    }
+    return PlayGame(dialog, mod, recorder);
+}
+
+// Runs the mod from the first change to the last undo.
+void PlayWithUndo(HWND dialog, ModRecord& mod, const RunFiles& files)
+{
+    RunRecorder recorder(g_state.SystemDir, mod);
+    const bool played = PrepareAndPlay(dialog, mod, files, recorder);
+    // Without a journal on disk nothing was changed.
+    if (recorder.begun())
+        FinishUndo(dialog, recorder.journal());
+    if (!played)
+        ShowFileMessage(IsWindow(dialog) ? dialog : nullptr, RunJournalPath(g_state.SystemDir).c_str(),
+                        recorder.saveError(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -98,34 +140,12 @@ void RunGame(HWND dialog)
         return;
     if (InterlockedExchange(&g_state.LaunchBusy, 1) != 0)
         return;
-    const bool firstGeneration = g_state.FirstGeneration != 0;
 
     HWND focus = GetFocus();
     LockDialog(dialog);
-
-    RunRecorder recorder(g_state.SystemDir, *mod);
-    ActivateArchives(g_state.GameRoot, mod);
-    DescriptorSwap swap{DescriptorSwap::State::Untouched, {}};
-    if (SwapsDescriptor(*mod))
-        swap = SwapInModDescriptor(g_state.SystemDir, files.modDescriptor, files.baseDescriptor, recorder);
-    recorder.RecordOverrides(*mod, files.gameSettings, files.addonSettings);
-    ApplyOverrides(mod->overrides, files.gameSettings);
-    ApplyOverrides(mod->addonOverrides, files.addonSettings);
-    if (!firstGeneration) {
-        if (FileExists(files.dump.savedDump))
-            recorder.RecordDumpConsumed();
-        PlaceSavedDump(files.dump, files.gameSettings);
-    }
-
-    if (PlayGame(dialog, *mod, recorder) && !firstGeneration)
-        KeepDumpAfterNormalEnd(files.dump, files.gameSettings);
-
-    RestoreOverrides(mod->overrides, files.gameSettings);
-    RestoreOverrides(mod->addonOverrides, files.addonSettings);
-    PutBaseDescriptorBack(swap, files.baseDescriptor);
-    ActivateArchives(g_state.GameRoot, nullptr);
-    recorder.Finish();
-
+    // No run while an earlier one is not wholly undone.
+    if (FinishUnfinishedUndo(dialog))
+        PlayWithUndo(dialog, *mod, files);
     UnlockDialog(dialog);
     if (focus != nullptr)
         SetFocus(focus);

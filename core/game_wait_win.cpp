@@ -38,7 +38,8 @@ void PressSmartHeapBoxes(DWORD gameProcessId)
     }
 }
 
-// Handles every queued message of the dialog and its controls.
+} // namespace
+
 void HandleDialogMessages(HWND dialog)
 {
     MSG message;
@@ -49,8 +50,6 @@ void HandleDialogMessages(HWND dialog)
         }
     }
 }
-
-} // namespace
 
 void WaitForGame(HWND dialog, PROCESS_INFORMATION& game)
 {

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "core/descriptor_text.h"
+#include "core/icon_file.h"
 #include "core/mod_list.h"
 #include "core/mod_list_rows.h"
 #include "core/profile.h"
@@ -53,6 +54,9 @@ HICON IconFromValue(char* value)
     if (choice.source != IconSource::File)
         return nullptr;
     value[choice.pathLength] = '\0';
+    // The platform reads past the end of a damaged icon file.
+    if (!IconSourceIsSafe(value))
+        return nullptr;
     HICON icon = nullptr;
     UINT taken = ExtractIconExA(value, choice.index, &icon, nullptr, 1);
     // When nothing was taken the handle may hold junk.

@@ -2,64 +2,126 @@
 
 #include <windows.h>
 
-#include <string>
+#include "core/file_routines.h"
 
 namespace {
+
+// A scanner or a backup program holds a fresh file only for a moment.
+constexpr DWORD kHeldWaitMs = 2000;
+constexpr DWORD kHeldRetryMs = 50;
 
 std::string JournalPath(const char* systemDir, const char* suffix = "")
 {
     return std::string(systemDir) + kRunJournalName + suffix;
 }
 
-} // namespace
-
-bool SaveRunJournal(const char* systemDir, const RunJournal& journal)
+// Takes step again while the file it works on is held by another program,
+// for a bounded time. False with the system's reason in error.
+template <typename Step>
+bool TryWhileHeld(Step step, unsigned long& error)
 {
-    std::string text = FormatRunJournal(journal);
-    std::string fresh = JournalPath(systemDir, ".new");
-    HANDLE file = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_HIDDEN, nullptr);
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (step())
+            return true;
+        error = GetLastError();
+        if (!IsHeldFileError(error) || GetTickCount() - start >= kHeldWaitMs)
+            return false;
+        Sleep(kHeldRetryMs);
+    }
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
     bool whole = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-                 written == text.size() && FlushFileBuffers(file);
-    CloseHandle(file);
-    if (!whole) {
-        DeleteFileA(fresh.c_str());
-        return false;
+                 FlushFileBuffers(file);
+    if (whole && written != text.size()) {
+        SetLastError(ERROR_DISK_FULL);
+        whole = false;
     }
-    return MoveFileExA(fresh.c_str(), JournalPath(systemDir).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    DWORD error = GetLastError();
+    CloseHandle(file);
+    SetLastError(error);
+    return whole;
 }
 
-bool LoadRunJournal(const char* systemDir, RunJournal& journal)
+bool ReadWholeFile(const std::string& path, std::string& text)
 {
-    HANDLE file = CreateFileA(JournalPath(systemDir).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart < (64 << 20);
-    std::string text;
-    if (ok) {
+    bool whole = GetFileSizeEx(file, &size) != FALSE;
+    if (whole && size.QuadPart >= (64 << 20)) {
+        SetLastError(ERROR_FILE_CORRUPT);  // no journal is that long
+        whole = false;
+    }
+    if (whole) {
         text.resize(static_cast<std::size_t>(size.QuadPart));
         DWORD read = 0;
-        ok = ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) && read == text.size();
+        whole = ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) && read == text.size();
     }
+    DWORD error = GetLastError();
     CloseHandle(file);
-    return ok && ParseRunJournal(text, journal);
+    SetLastError(error);
+    return whole;
 }
 
-bool RunJournalExists(const char* systemDir)
+} // namespace
+
+std::string RunJournalPath(const char* systemDir)
 {
-    return GetFileAttributesA(JournalPath(systemDir).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return JournalPath(systemDir);
 }
 
-void RemoveRunJournal(const char* systemDir)
+bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned long& error)
+{
+    const std::string text = FormatRunJournal(journal);
+    const std::string fresh = JournalPath(systemDir, ".new");
+    const std::string path = JournalPath(systemDir);
+    if (!TryWhileHeld([&] { return WriteWholeFile(fresh, text); }, error)) {
+        DeleteFileA(fresh.c_str());
+        return false;
+    }
+    if (TryWhileHeld([&] {
+            return MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+                   FALSE;
+        }, error))
+        return true;
+    DeleteFileA(fresh.c_str());
+    return false;
+}
+
+JournalRead LoadRunJournal(const char* systemDir, RunJournal& journal, unsigned long& error)
+{
+    const std::string path = JournalPath(systemDir);
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return JournalRead::Absent;
+        return JournalRead::Unreadable;
+    }
+    std::string text;
+    if (!TryWhileHeld([&] { return ReadWholeFile(path, text); }, error))
+        return JournalRead::Unreadable;
+    if (!ParseRunJournal(text, journal)) {
+        error = ERROR_FILE_CORRUPT;
+        return JournalRead::Unreadable;
+    }
+    return JournalRead::Whole;
+}
+
+bool RemoveRunJournal(const char* systemDir, unsigned long& error)
 {
     RemoveRunJournalDraft(systemDir);
-    DeleteFileA(JournalPath(systemDir).c_str());
+    if (DeleteFileA(JournalPath(systemDir).c_str()))
+        return true;
+    error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 void RemoveRunJournalDraft(const char* systemDir)

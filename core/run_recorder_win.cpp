@@ -1,7 +1,5 @@
 #include "core/run_recorder.h"
 
-#include <cstring>
-
 #include "core/profile.h"
 #include "core/run_journal_file.h"
 
@@ -9,15 +7,20 @@ RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod) : systemDi
 {
     journal_.mod = mod.name;
     journal_.base = mod.base;
-    Save();
 }
 
-void RunRecorder::RecordDescriptorStep(DescriptorStep step, const char* baseFile, const char* backupFile)
+bool RunRecorder::Begin()
+{
+    begun_ = Save();
+    return begun_;
+}
+
+bool RunRecorder::RecordDescriptorStep(DescriptorStep step, const char* baseFile, const char* backupFile)
 {
     journal_.descriptor = step;
     journal_.baseFile = baseFile;
     journal_.backupFile = backupFile;
-    Save();
+    return Save();
 }
 
 void RunRecorder::AddOverrides(const OverrideEntry* list, SettingsFile file, const char* path)
@@ -30,43 +33,43 @@ void RunRecorder::AddOverrides(const OverrideEntry* list, SettingsFile file, con
     }
 }
 
-void RunRecorder::RecordOverrides(const ModRecord& mod, const char* gameSettings, const char* addonSettings)
+bool RunRecorder::RecordOverrides(const ModRecord& mod, const char* gameSettings, const char* addonSettings)
 {
     AddOverrides(mod.overrides, SettingsFile::Game, gameSettings);
     AddOverrides(mod.addonOverrides, SettingsFile::Addon, addonSettings);
-    if (!journal_.overrides.empty())
-        Save();
+    return journal_.overrides.empty() || Save();
 }
 
-void RunRecorder::RecordDumpConsumed()
+bool RunRecorder::RecordDumpConsumed()
 {
     journal_.dumpConsumed = true;
-    Save();
+    return Save();
 }
 
-void RunRecorder::RecordGameStarting(const char* executable)
+bool RunRecorder::RecordGameStarting(const char* executable)
 {
     journal_.gameStarting = true;
     journal_.gameExecutable = executable;
-    Save();
+    return Save();
 }
 
-void RunRecorder::RecordGameStarted(const PROCESS_INFORMATION& game)
+bool RunRecorder::RecordGameStarted(const PROCESS_INFORMATION& game)
 {
     FILETIME created, exited, kernel, user;
     if (!GetProcessTimes(game.hProcess, &created, &exited, &kernel, &user))
-        return;  // the name recorded before the start still finds it
+        return true;  // the name recorded before the start still finds it
     journal_.gameProcessId = game.dwProcessId;
     journal_.gameStartTime = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
-    Save();
+    return Save();
 }
 
-void RunRecorder::Finish()
+void RunRecorder::ForgetGame()
 {
-    RemoveRunJournal(systemDir_);
+    journal_.gameStarting = false;
+    journal_.gameExecutable.clear();
 }
 
-void RunRecorder::Save()
+bool RunRecorder::Save()
 {
-    SaveRunJournal(systemDir_, journal_);
+    return SaveRunJournal(systemDir_, journal_, saveError_);
 }

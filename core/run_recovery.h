@@ -10,13 +10,14 @@
 // or null when it has ended or never started.
 HANDLE OpenInterruptedGame(const RunJournal& journal);
 
-// Puts back everything the interrupted run changed, as the run's own undo
-// would have, then removes the journal. The game must have ended.
-void UndoInterruptedRun(const RunJournal& journal);
-
 // At start-up, before the list is shown: finishes an interrupted run of this
-// installation. When its game still runs, the dialog waits for it locked and
-// responsive (call FinishInterruptedRunShown once the dialog exists).
-// Returns true when that wait is still to come.
+// installation, asking as a run's undo does when a file cannot be put back.
+// A journal that cannot be read is named in a message. When the run's game
+// still runs, returns true: the dialog waits for it locked and responsive
+// (FinishInterruptedRunShown, once the dialog exists, true when all is back).
 bool BeginRecovery();
-void FinishInterruptedRunShown(HWND dialog);
+bool FinishInterruptedRunShown(HWND dialog);
+
+// Before a run: finishes an undo that is still to do. False when something
+// is still to be put back or the journal cannot be read (the user was told).
+bool FinishUnfinishedUndo(HWND owner);

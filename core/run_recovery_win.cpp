@@ -2,15 +2,12 @@
 
 #include <tlhelp32.h>
 
-#include <string>
-
-#include "core/archives.h"
-#include "core/file_routines.h"
 #include "core/game_run_steps.h"
 #include "core/mod_list.h"
-#include "core/profile.h"
 #include "core/run_journal_file.h"
+#include "core/run_undo.h"
 #include "core/starter_state.h"
+#include "core/system_message.h"
 
 namespace {
 
@@ -56,86 +53,17 @@ HANDLE FindStartedGame(const RunJournal& journal)
     return found;
 }
 
-std::string SystemFile(const std::string& name)
+// The user is told once; runs wait until the journal can be read.
+void ShowUnreadableJournal(HWND owner, unsigned long error)
 {
-    return std::string(g_state.SystemDir) + name;
+    ShowFileMessage(owner, RunJournalPath(g_state.SystemDir).c_str(), error, MB_OK | MB_ICONERROR);
 }
 
-void RestoreDump(const RunJournal& journal, const std::string& gameSettings)
+// A start-up run request is dropped while something is still to be put back.
+void DropAutoStart()
 {
-    if (g_state.FirstGeneration != 0 || (!journal.dumpConsumed && !journal.gameStarting))
-        return;
-    DumpFiles dump;
-    if (!NameDumpFiles(dump, g_state.GameRoot, journal.base.c_str()))
-        return;
-    if (journal.gameStarting) {
-        // The game ran: keep its dump only after a normal end, as a run does.
-        KeepDumpAfterNormalEnd(dump, gameSettings.c_str());
-    } else if (!FileExists(dump.savedDump)) {
-        // Cut short after the saved dump went live: the live one is its copy.
-        CopyFileKeepTimes(dump.liveDump, dump.savedDump);
-    }
-}
-
-void RestoreOverrides(const RunJournal& journal)
-{
-    const std::string game = SystemFile("Valdun.ini");
-    const std::string addon = SystemFile("Corvel.ini");
-    // Backwards, so that a key named twice gets its value from before the run.
-    for (auto entry = journal.overrides.rbegin(); entry != journal.overrides.rend(); ++entry) {
-        const std::string& file = entry->file == SettingsFile::Game ? game : addon;
-        WriteProfileText(file.c_str(), entry->section.c_str(), entry->key.c_str(), entry->oldValue.c_str());
-    }
-}
-
-bool IsEmptyFile(const std::string& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    return GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) &&
-           (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && data.nFileSizeHigh == 0 &&
-           data.nFileSizeLow == 0;
-}
-
-// Removes empty "ini*.tmp" placeholders that a run made and never named.
-void RemoveEmptyBackupPlaceholders()
-{
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(SystemFile("ini*.tmp").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        std::string path = SystemFile(entry.cFileName);
-        if (IsEmptyFile(path))
-            DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-}
-
-void RestoreBaseDescriptor(const RunJournal& journal)
-{
-    const std::string& base = journal.baseFile;
-    const char* backup = journal.backupFile.c_str();
-    switch (journal.descriptor) {
-    case DescriptorStep::Untouched:
-        break;
-    case DescriptorStep::BackupPending:
-        RemoveEmptyBackupPlaceholders();
-        break;
-    case DescriptorStep::BaseMoving:
-        if (!FileExists(base.c_str()))
-            MoveFileReplacing(backup, base.c_str());
-        else if (IsEmptyFile(backup))
-            DeleteFileA(backup);  // the move never happened: only the placeholder
-        break;
-    case DescriptorStep::BaseMoved:
-        MakeWritable(base.c_str());  // the mod's copy, cut short before the swap cleared it
-        MoveFileReplacing(backup, base.c_str());
-        break;
-    case DescriptorStep::CopiedWithoutBackup:
-        MakeWritable(base.c_str());
-        DeleteFileA(base.c_str());
-        break;
-    }
+    InterlockedExchange(&g_state.AutoStart, 0);
+    InterlockedExchange(&g_state.CloseAfterRun, 0);
 }
 
 } // namespace
@@ -149,37 +77,35 @@ HANDLE OpenInterruptedGame(const RunJournal& journal)
     return FindStartedGame(journal);
 }
 
-void UndoInterruptedRun(const RunJournal& journal)
-{
-    const std::string gameSettings = SystemFile("Valdun.ini");
-    RestoreDump(journal, gameSettings);
-    RestoreOverrides(journal);
-    RestoreBaseDescriptor(journal);
-    ActivateArchives(g_state.GameRoot, nullptr);
-    RemoveRunJournal(g_state.SystemDir);
-}
-
 bool BeginRecovery()
 {
-    if (!LoadRunJournal(g_state.SystemDir, g_interrupted)) {
+    unsigned long error = 0;
+    switch (LoadRunJournal(g_state.SystemDir, g_interrupted, error)) {
+    case JournalRead::Absent:
         // Cut short while writing its first journal, a run changed nothing yet.
-        if (!RunJournalExists(g_state.SystemDir))
-            RemoveRunJournalDraft(g_state.SystemDir);
+        RemoveRunJournalDraft(g_state.SystemDir);
         return false;
+    case JournalRead::Unreadable:
+        ShowUnreadableJournal(nullptr, error);
+        DropAutoStart();
+        return false;
+    case JournalRead::Whole:
+        break;
     }
     g_interruptedGame = OpenInterruptedGame(g_interrupted);
     if (g_interruptedGame == nullptr) {
-        UndoInterruptedRun(g_interrupted);
+        if (!FinishUndo(nullptr, g_interrupted))
+            DropAutoStart();
         return false;
     }
     InterlockedExchange(&g_state.RecoveryPending, 1);
     return true;
 }
 
-void FinishInterruptedRunShown(HWND dialog)
+bool FinishInterruptedRunShown(HWND dialog)
 {
     if (InterlockedExchange(&g_state.LaunchBusy, 1) != 0)
-        return;
+        return false;
     if (dialog != nullptr) {
         LockDialog(dialog);
         PROCESS_INFORMATION game = {g_interruptedGame, nullptr, g_interrupted.gameProcessId, 0};
@@ -189,11 +115,30 @@ void FinishInterruptedRunShown(HWND dialog)
         CloseHandle(g_interruptedGame);
     }
     g_interruptedGame = nullptr;
-    UndoInterruptedRun(g_interrupted);
+    const bool undone = FinishUndo(dialog, g_interrupted);
     InterlockedExchange(&g_state.RecoveryPending, 0);
     if (dialog != nullptr && IsWindow(dialog)) {
         ScanModDescriptors();
         UnlockDialog(dialog);
+        // The locked dialog lost its focus; the list takes it as at a start.
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(g_state.ModList), TRUE);
     }
     InterlockedExchange(&g_state.LaunchBusy, 0);
+    return undone;
+}
+
+bool FinishUnfinishedUndo(HWND owner)
+{
+    RunJournal journal;
+    unsigned long error = 0;
+    switch (LoadRunJournal(g_state.SystemDir, journal, error)) {
+    case JournalRead::Absent:
+        return true;
+    case JournalRead::Unreadable:
+        ShowUnreadableJournal(owner, error);
+        return false;
+    case JournalRead::Whole:
+        break;
+    }
+    return FinishUndo(owner, journal);
 }

@@ -9,6 +9,14 @@ namespace {
 constexpr char kInternalSection[] = "INTERNAL";
 constexpr char kAbnormalExitKey[] = "gameAbnormalExit";
 
+bool MarkDump(const char* gameSettingsFile, const char* abnormalExit)
+{
+    if (!WriteProfileText(gameSettingsFile, kInternalSection, kAbnormalExitKey, abnormalExit))
+        return false;
+    FlushProfile(gameSettingsFile);
+    return true;
+}
+
 } // namespace
 
 bool NameDumpFiles(DumpFiles& dump, const char* gameRoot, const char* base)
@@ -19,25 +27,17 @@ bool NameDumpFiles(DumpFiles& dump, const char* gameRoot, const char* base)
 
 void PlaceSavedDump(const DumpFiles& dump, const char* gameSettingsFile)
 {
-    if (!FileExists(dump.savedDump))
+    // The game is told to rebuild before the live dump is touched, and that
+    // it is good only once the saved copy stands whole in its place.
+    if (!FileExists(dump.savedDump) || !MarkDump(gameSettingsFile, "1"))
         return;
-    WriteProfileText(gameSettingsFile, kInternalSection, kAbnormalExitKey, "0");
-    FlushProfile(gameSettingsFile);
-    if (CopyFileKeepTimes(dump.savedDump, dump.liveDump)) {
+    if (CopyFileWhole(dump.savedDump, dump.liveDump) && MarkDump(gameSettingsFile, "0"))
         DeleteFileA(dump.savedDump);
-        return;
-    }
-    // The live dump may be stale or half written: keep the saved one and let
-    // the game rebuild its dump instead of trusting it.
-    WriteProfileText(gameSettingsFile, kInternalSection, kAbnormalExitKey, "1");
-    FlushProfile(gameSettingsFile);
 }
 
-void KeepDumpAfterNormalEnd(const DumpFiles& dump, const char* gameSettingsFile)
+bool KeepDumpAfterNormalEnd(const DumpFiles& dump, const char* gameSettingsFile)
 {
     if (ReadProfileNumber(gameSettingsFile, kInternalSection, kAbnormalExitKey, 1) != 0)
-        return;
-    // A copy that did not finish must not be taken for a good dump next time.
-    if (!CopyFileKeepTimes(dump.liveDump, dump.savedDump))
-        DeleteFileA(dump.savedDump);
+        return true;
+    return CopyFileWhole(dump.liveDump, dump.savedDump) != 0;
 }

@@ -166,11 +166,8 @@ int StarterMain(HINSTANCE instance, const char* rest)
             ShowWindow(dialog, SW_HIDE);
             ShowWindow(dialog, SW_SHOW);
         }
-        if (recovering) {
-            FinishInterruptedRunShown(dialog);
-            if (autoStart != 0 && IsWindow(dialog))
-                RunGame(dialog);
-        }
+        if (recovering && FinishInterruptedRunShown(dialog) && autoStart != 0 && IsWindow(dialog))
+            RunGame(dialog);
         RunMessageLoop();
 
         if (g_state.KeyboardHook != nullptr)

@@ -9,3 +9,8 @@ inline constexpr char kMessageCaption[] = "ValdunStarter";
 // Shows the system's text for error in the user's default language; shows
 // nothing when the platform has no text for it.
 void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon);
+
+// Shows file on the first line and, after an empty line, the system's text
+// for error, captioned kMessageCaption, with the buttons and icon of style.
+// Returns the pressed button.
+int ShowFileMessage(HWND owner, const char* file, DWORD error, UINT style);

@@ -76,8 +76,11 @@ INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         return OnInitDialog(dialog);
     case WM_SHOWWINDOW:
         if (wParam != 0 && InterlockedExchange(&g_state.AutoStart, 0) != 0)
-            RunGame(dialog);
+            PostMessageA(dialog, kAutoStartMessage, 0, 0);
         return FALSE;
+    case kAutoStartMessage:
+        RunGame(dialog);
+        return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && (LOWORD(wParam) == IDC_PLAY || LOWORD(wParam) == IDC_EDITOR))
             RequestLaunch(dialog, LOWORD(wParam) == IDC_EDITOR);

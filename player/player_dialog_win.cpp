@@ -101,8 +101,11 @@ INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         return FALSE;
     case WM_SHOWWINDOW:
         if (wParam != 0 && InterlockedExchange(&g_state.AutoStart, 0) != 0)
-            RunGame(dialog);
+            PostMessageA(dialog, kAutoStartMessage, 0, 0);
         return FALSE;
+    case kAutoStartMessage:
+        RunGame(dialog);
+        return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_PLAY)
             RunGame(dialog);

@@ -55,5 +55,8 @@ bool RestoreWindowPlacement()
     // A rectangle turned inside out would give the window no area at all.
     if (read != ERROR_SUCCESS || stored.right <= stored.left || stored.bottom <= stored.top)
         return false;
+    // Placing a dialog that is still being created must not show it yet.
+    if (!IsWindowVisible(g_state.DialogWindow))
+        placement.showCmd = SW_HIDE;
     return SetWindowPlacement(g_state.DialogWindow, &placement) != FALSE;
 }

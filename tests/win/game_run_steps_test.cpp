@@ -28,7 +28,20 @@ std::size_t TemporaryFiles(const std::string& directory)
 
 // A journal for the swap to record its steps in, kept in the test's folder.
 struct Recording {
-    explicit Recording(const TempFolder& folder) : recorder(folder.path().c_str(), *mod) {}
+    explicit Recording(const TempFolder& folder) : system(folder.path()), recorder(system.c_str(), *mod) {}
+    // Swaps mymod.ini in for base.ini, expecting every step recorded.
+    void swap()
+    {
+        EXPECT_TRUE(SwapInModDescriptor(system.c_str(), (system + "mymod.ini").c_str(), (system + "base.ini").c_str(),
+                                        recorder));
+    }
+    // The undo of the swap, as the journal says; true when it succeeded.
+    bool putBack()
+    {
+        UndoFailure failure;
+        return PutBaseDescriptorBack(system.c_str(), recorder.journal(), failure);
+    }
+    std::string system;
     std::unique_ptr<ModRecord> mod = std::make_unique<ModRecord>();
     RunRecorder recorder;
 };
@@ -43,13 +56,12 @@ TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
     system.write("mymod.ini", "[MOD]\r\nBase=base\r\n");
 
     Recording recording(system);
-    DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
-                                              (system / "base.ini").c_str(), recording.recorder);
-    EXPECT_EQ(swap.state, DescriptorSwap::State::BackedUp);
+    recording.swap();
+    EXPECT_EQ(recording.recorder.journal().descriptor, DescriptorStep::BaseMoved);
     EXPECT_EQ(system.read("base.ini"), "[MOD]\r\nBase=base\r\n");
     EXPECT_EQ(TemporaryFiles(system.path()), 1u);
 
-    PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
+    EXPECT_TRUE(recording.putBack());
     FileTimes times;
     ASSERT_TRUE(ReadFileTimes(system / "base.ini", times));
     EXPECT_TRUE(times.written == kOldTimes.written);
@@ -63,11 +75,10 @@ TEST(DescriptorSwap, MissingBaseGetsACopyThatIsRemovedAfterwards)
     TempFolder system;
     system.write("mymod.ini", "mod");
     Recording recording(system);
-    DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
-                                              (system / "base.ini").c_str(), recording.recorder);
+    recording.swap();
     EXPECT_EQ(system.read("base.ini"), "mod");
     EXPECT_EQ(TemporaryFiles(system.path()), 0u);
-    PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
+    EXPECT_TRUE(recording.putBack());
     EXPECT_FALSE(system.exists("base.ini"));
     EXPECT_TRUE(system.exists("mymod.ini"));
 }
@@ -86,10 +97,9 @@ TEST_P(ReadOnlyModDescriptorTest, CopyIsStillReplacedOrRemovedAfterwards)
     ASSERT_TRUE(SetFileAttributesA((system / "mymod.ini").c_str(), FILE_ATTRIBUTE_READONLY));
 
     Recording recording(system);
-    DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
-                                              (system / "base.ini").c_str(), recording.recorder);
+    recording.swap();
     EXPECT_EQ(system.read("base.ini"), "mod");
-    PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
+    EXPECT_TRUE(recording.putBack());
     EXPECT_EQ(system.exists("base.ini"), baseExists);
     if (baseExists) {
         EXPECT_EQ(system.read("base.ini"), "base");
@@ -111,11 +121,10 @@ TEST(DescriptorSwap, BaseThatCannotBeSetAsideIsLeftAlone)
     HANDLE held = CreateFileA((system / "base.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     Recording recording(system);
-    DescriptorSwap swap = SwapInModDescriptor(system.path().c_str(), (system / "mymod.ini").c_str(),
-                                              (system / "base.ini").c_str(), recording.recorder);
-    EXPECT_EQ(swap.state, DescriptorSwap::State::Untouched);
+    recording.swap();
+    EXPECT_EQ(recording.recorder.journal().descriptor, DescriptorStep::Untouched);
     CloseHandle(held);
-    PutBaseDescriptorBack(swap, (system / "base.ini").c_str());
+    EXPECT_TRUE(recording.putBack());
     EXPECT_EQ(system.read("base.ini"), "base");
     EXPECT_EQ(TemporaryFiles(system.path()), 0u);
 }

@@ -1,0 +1,36 @@
+#include "core/icon_file.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+// Far more than an icon file of every size and depth needs.
+constexpr DWORD kLargestIconFile = 16u << 20;
+
+bool ReadExactly(HANDLE file, unsigned char* data, DWORD size)
+{
+    DWORD read = 0;
+    return ReadFile(file, data, size, &read, nullptr) && read == size;
+}
+
+} // namespace
+
+bool IconSourceIsSafe(const char* path)
+{
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return true;  // the platform finds nothing either
+    bool safe = true;
+    unsigned char header[kIconHeaderSize];
+    DWORD size = GetFileSize(file, nullptr);
+    if (size != INVALID_FILE_SIZE && size >= kIconHeaderSize && ReadExactly(file, header, kIconHeaderSize) &&
+        StartsLikeIconFile(header, kIconHeaderSize)) {
+        std::vector<unsigned char> data(size <= kLargestIconFile ? size : 0);
+        safe = !data.empty() && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
+               ReadExactly(file, data.data(), size) && IconFileIsWhole(data.data(), data.size());
+    }
+    CloseHandle(file);
+    return safe;
+}

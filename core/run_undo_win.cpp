@@ -1,0 +1,182 @@
+#include "core/run_undo.h"
+
+#include <string>
+
+#include "core/archive_name.h"
+#include "core/archives.h"
+#include "core/file_routines.h"
+#include "core/game_run_steps.h"
+#include "core/profile.h"
+#include "core/run_journal_file.h"
+#include "core/starter_state.h"
+#include "core/system_message.h"
+#include "core/text_routines.h"
+
+namespace {
+
+// Long enough for a virus scanner or an indexer to let go of a file.
+constexpr DWORD kHeldWaitMs = 3000;
+constexpr DWORD kHeldRetryMs = 100;
+
+std::string SystemFile(const char* name)
+{
+    return std::string(g_state.SystemDir) + name;
+}
+
+bool Fail(UndoFailure& failure, const std::string& file)
+{
+    failure = {file, GetLastError()};
+    return false;
+}
+
+// A journal that cannot be rewritten still names every step left, and the
+// steps already done are safe to take again.
+void SaveProgress(const RunJournal& journal)
+{
+    unsigned long ignored = 0;
+    SaveRunJournal(g_state.SystemDir, journal, ignored);
+}
+
+bool PutDumpBack(RunJournal& journal, UndoFailure& failure)
+{
+    if (!journal.dumpConsumed && !journal.gameStarting)
+        return true;
+    DumpFiles dump;
+    if (g_state.FirstGeneration == 0 && NameDumpFiles(dump, g_state.GameRoot, journal.base.c_str())) {
+        RemoveCopyDraft(dump.liveDump);
+        RemoveCopyDraft(dump.savedDump);
+        bool kept = true;
+        if (journal.gameStarting) {
+            // The game ran: its dump is kept only after a normal end.
+            kept = KeepDumpAfterNormalEnd(dump, SystemFile("Valdun.ini").c_str());
+        } else if (!FileExists(dump.savedDump)) {
+            // Cut short after the saved dump went live: the live one is its copy.
+            kept = CopyFileWhole(dump.liveDump, dump.savedDump) != 0;
+        }
+        if (!kept)
+            return Fail(failure, dump.savedDump);
+    }
+    journal.dumpConsumed = false;
+    journal.gameStarting = false;
+    journal.gameExecutable.clear();
+    journal.gameProcessId = 0;
+    journal.gameStartTime = 0;
+    SaveProgress(journal);
+    return true;
+}
+
+bool PutOverridesBack(RunJournal& journal, UndoFailure& failure)
+{
+    if (journal.overrides.empty())
+        return true;
+    const std::string game = SystemFile("Valdun.ini");
+    const std::string addon = SystemFile("Corvel.ini");
+    bool done = true;
+    // Backwards, so that a key named twice gets its value from before the run.
+    while (!journal.overrides.empty()) {
+        const JournalOverride& entry = journal.overrides.back();
+        const std::string& file = entry.file == SettingsFile::Game ? game : addon;
+        std::string current;
+        // A key that already has its value needs no write (the settings file
+        // may be one the starter cannot write at all).
+        bool same = ReadProfileValueWhole(file.c_str(), entry.section.c_str(), entry.key.c_str(), current) &&
+                    current == entry.oldValue;
+        if (!same &&
+            !WriteProfileText(file.c_str(), entry.section.c_str(), entry.key.c_str(), entry.oldValue.c_str())) {
+            done = Fail(failure, file);
+            break;
+        }
+        journal.overrides.pop_back();
+    }
+    SaveProgress(journal);
+    return done;
+}
+
+bool IsFolder(const char* path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Parks every archive; an archive still in Data\ afterwards is tried once
+// more for the reason. Where no parking folder can be, nothing was let in.
+bool ParkArchives(UndoFailure& failure)
+{
+    ActivateArchives(g_state.GameRoot, nullptr);
+    char dataDir[kPathRoom];
+    char parkDir[kPathRoom];
+    if (JoinStrings(dataDir, g_state.GameRoot, "Data\\", nullptr) == nullptr ||
+        JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
+        return true;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return true;
+    bool parked = true;
+    do {
+        char source[kPathRoom];
+        char destination[kPathRoom];
+        // A name too long for its parked place was never let in by a run.
+        if (!IsModArchiveName(entry.cFileName) ||
+            JoinStrings(source, dataDir, entry.cFileName, nullptr) == nullptr ||
+            JoinStrings(destination, parkDir, "\\", entry.cFileName, nullptr) == nullptr)
+            continue;
+        if (!MoveFileReplacing(source, destination))
+            parked = Fail(failure, source);
+    } while (parked && FindNextFileA(search, &entry));
+    FindClose(search);
+    return parked;
+}
+
+bool UndoRecordedSteps(RunJournal& journal, UndoFailure& failure)
+{
+    if (!PutDumpBack(journal, failure) || !PutOverridesBack(journal, failure) ||
+        !PutBaseDescriptorBack(g_state.SystemDir, journal, failure) || !ParkArchives(failure))
+        return false;
+    unsigned long error = 0;
+    if (RemoveRunJournal(g_state.SystemDir, error))
+        return true;
+    failure = {RunJournalPath(g_state.SystemDir), error};
+    return false;
+}
+
+// Lets time pass with the owner answering input.
+void WaitAnswering(HWND owner, DWORD milliseconds)
+{
+    if (owner == nullptr) {
+        Sleep(milliseconds);
+        return;
+    }
+    const DWORD start = GetTickCount();
+    for (DWORD passed = 0; passed < milliseconds; passed = GetTickCount() - start) {
+        HandleDialogMessages(owner);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - passed, QS_ALLINPUT);
+    }
+    HandleDialogMessages(owner);
+}
+
+bool UndoWaitingForHeldFiles(HWND owner, RunJournal& journal, UndoFailure& failure)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (UndoRecordedSteps(journal, failure))
+            return true;
+        if (!IsHeldFileError(failure.error) || GetTickCount() - start >= kHeldWaitMs)
+            return false;
+        WaitAnswering(owner, kHeldRetryMs);
+    }
+}
+
+} // namespace
+
+bool FinishUndo(HWND owner, RunJournal& journal)
+{
+    if (owner != nullptr && !IsWindow(owner))
+        owner = nullptr;
+    UndoFailure failure;
+    while (!UndoWaitingForHeldFiles(owner, journal, failure)) {
+        if (ShowFileMessage(owner, failure.file.c_str(), failure.error, MB_RETRYCANCEL | MB_ICONWARNING) != IDRETRY)
+            return false;
+    }
+    return true;
+}
