@@ -23,6 +23,9 @@ void RemoveCopyDraft(const char* destination);
 // last error says why.
 int MoveFileReplacing(const char* source, const char* destination);
 
+// False when the file exists but cannot be read now (last error says why).
+bool CanReadFile(const char* path);
+
 // Sharing and lock violations: another program holds the file for now.
 bool IsHeldFileError(unsigned long error);
 

@@ -13,8 +13,10 @@ inline constexpr char kRunJournalName[] = "ValdunStarter.run";
 std::string RunJournalPath(const char* systemDir);
 
 // Writes the journal: a new file, flushed to disk, then moved over the old one.
-// On failure error holds the system's reason.
-bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned long& error);
+// On failure error holds the system's reason. Without waitWhileHeld a held
+// file fails at once.
+bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned long& error,
+                    bool waitWhileHeld = true);
 
 enum class JournalRead { Absent, Whole, Unreadable };
 // Reads the journal. Unreadable: it exists but cannot be opened or is not a

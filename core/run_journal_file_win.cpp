@@ -18,14 +18,14 @@ std::string JournalPath(const char* systemDir, const char* suffix = "")
 // Takes step again while the file it works on is held by another program,
 // for a bounded time. False with the system's reason in error.
 template <typename Step>
-bool TryWhileHeld(Step step, unsigned long& error)
+bool TryWhileHeld(Step step, unsigned long& error, DWORD waitMs = kHeldWaitMs)
 {
     const DWORD start = GetTickCount();
     for (;;) {
         if (step())
             return true;
         error = GetLastError();
-        if (!IsHeldFileError(error) || GetTickCount() - start >= kHeldWaitMs)
+        if (!IsHeldFileError(error) || GetTickCount() - start >= waitMs)
             return false;
         Sleep(kHeldRetryMs);
     }
@@ -78,19 +78,20 @@ std::string RunJournalPath(const char* systemDir)
     return JournalPath(systemDir);
 }
 
-bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned long& error)
+bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned long& error, bool waitWhileHeld)
 {
+    const DWORD waitMs = waitWhileHeld ? kHeldWaitMs : 0;
     const std::string text = FormatRunJournal(journal);
     const std::string fresh = JournalPath(systemDir, ".new");
     const std::string path = JournalPath(systemDir);
-    if (!TryWhileHeld([&] { return WriteWholeFile(fresh, text); }, error)) {
+    if (!TryWhileHeld([&] { return WriteWholeFile(fresh, text); }, error, waitMs)) {
         DeleteFileA(fresh.c_str());
         return false;
     }
     if (TryWhileHeld([&] {
             return MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
                    FALSE;
-        }, error))
+        }, error, waitMs))
         return true;
     DeleteFileA(fresh.c_str());
     return false;

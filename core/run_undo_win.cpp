@@ -30,11 +30,21 @@ bool Fail(UndoFailure& failure, const std::string& file)
 }
 
 // A journal that cannot be rewritten still names every step left, and the
-// steps already done are safe to take again.
+// steps already done are safe to take again; the undo goes on meanwhile.
 void SaveProgress(const RunJournal& journal)
 {
     unsigned long ignored = 0;
-    SaveRunJournal(g_state.SystemDir, journal, ignored);
+    SaveRunJournal(g_state.SystemDir, journal, ignored, false);
+}
+
+bool PutDescriptorBack(RunJournal& journal, UndoFailure& failure)
+{
+    if (journal.descriptor == DescriptorStep::Untouched)
+        return true;
+    if (!PutBaseDescriptorBack(g_state.SystemDir, journal, failure))
+        return false;
+    SaveProgress(journal);
+    return true;
 }
 
 bool PutDumpBack(RunJournal& journal, UndoFailure& failure)
@@ -45,10 +55,14 @@ bool PutDumpBack(RunJournal& journal, UndoFailure& failure)
     if (g_state.FirstGeneration == 0 && NameDumpFiles(dump, g_state.GameRoot, journal.base.c_str())) {
         RemoveCopyDraft(dump.liveDump);
         RemoveCopyDraft(dump.savedDump);
+        const std::string settings = SystemFile("Valdun.ini");
         bool kept = true;
         if (journal.gameStarting) {
-            // The game ran: its dump is kept only after a normal end.
-            kept = KeepDumpAfterNormalEnd(dump, SystemFile("Valdun.ini").c_str());
+            // The game ran: its dump is kept only after a normal end, which
+            // a settings file held by another program cannot tell.
+            if (!CanReadFile(settings.c_str()))
+                return Fail(failure, settings);
+            kept = KeepDumpAfterNormalEnd(dump, settings.c_str());
         } else if (!FileExists(dump.savedDump)) {
             // Cut short after the saved dump went live: the live one is its copy.
             kept = CopyFileWhole(dump.liveDump, dump.savedDump) != 0;
@@ -131,7 +145,7 @@ bool ParkArchives(UndoFailure& failure)
 bool UndoRecordedSteps(RunJournal& journal, UndoFailure& failure)
 {
     if (!PutDumpBack(journal, failure) || !PutOverridesBack(journal, failure) ||
-        !PutBaseDescriptorBack(g_state.SystemDir, journal, failure) || !ParkArchives(failure))
+        !PutDescriptorBack(journal, failure) || !ParkArchives(failure))
         return false;
     unsigned long error = 0;
     if (RemoveRunJournal(g_state.SystemDir, error))

@@ -1,14 +1,17 @@
-// Killing the starter at any moment of a game run loses nothing: the next
-// starter finishes the interrupted run's undo, and the installation is as it
-// was before the run, file by file.
+// Killing the starter at any moment of a game run, or of the undo a later
+// start does for it, loses nothing: the next starter finishes the interrupted
+// run's undo, and the installation is as it was before the run, file by file.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
+#include "support/game_run.h"
 #include "support/installation.h"
 #include "support/list_view.h"
 #include "support/snapshot.h"
@@ -17,8 +20,10 @@
 
 namespace {
 
-constexpr int kModArchives = 250;     // enough to make prepare and undo take a while
-constexpr int kOtherArchives = 750;   // parked archives of other mods
+constexpr int kModArchives = 100;    // enough to make prepare and undo take a while
+constexpr int kOtherArchives = 300;  // parked archives of other mods
+constexpr int kKillPointsPerPhase = 25;
+const char kJournal[] = "System\\ValdunStarter.run";
 
 std::string ArchiveName(const char* prefix, int number)
 {
@@ -29,26 +34,48 @@ std::string ArchiveName(const char* prefix, int number)
 
 // The game that the given starter started, while it runs. (Wine may start
 // helper programs of its own as children of a program.)
-bool HasChildProcess(DWORD parent)
+bool HasChildProcess(DWORD parent, const char* executable)
 {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32 entry;
     entry.dwSize = sizeof entry;
     bool found = false;
     for (BOOL more = Process32First(snapshot, &entry); more && !found; more = Process32Next(snapshot, &entry))
-        found = entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, "ValdunMod.exe") == 0;
+        found = entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, executable) == 0;
     CloseHandle(snapshot);
     return found;
+}
+
+void Kill(StarterProcess& starter)
+{
+    TerminateProcess(starter.handle(), 9);
+    WaitForSingleObject(starter.handle(), 5000);
+}
+
+// Waits without the polling step of WaitUntil, so that a kill lands close to
+// the moment it is measured from.
+bool WaitClosely(const std::function<bool()>& condition, DWORD timeoutMs = 15000)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        Sleep(1);
+    }
+    return true;
 }
 
 class CrashSafetyTest : public testing::Test {
 protected:
     GameInstallation installation{StarterBuild::Developer};
 
-    void SetUp() override
+    // A run that moves archives, swaps the base descriptor and overrides keys
+    // of both settings files. secondGeneration puts the game in place as the
+    // second generation's, which makes the dump part of the run.
+    void LayOut(bool secondGeneration)
     {
-        // First generation (no "Valdun2.exe"): the dump is not part of a run.
-        installation.installStandIn("waiting_game", "System\\ValdunMod.exe");
+        game_ = secondGeneration ? "Valdun2.exe" : "ValdunMod.exe";
+        installation.installStandIn("waiting_game", std::string("System\\") + game_);
         std::string arko;
         for (int i = 1; i <= kModArchives; ++i) {
             arko += (i > 1 ? "  " : "") + ArchiveName("c", i);
@@ -62,7 +89,7 @@ protected:
                                    "\r\n[MOD]\r\nBase=ValdunGame\r\n[OVERRIDES]\r\nGAME.difficulty=hard\r\n"
                                    "GAME.speed=9\r\nGAME.difficulty=insane\r\n[OVERRIDES_SP]\r\nSOUND.volume=0\r\n");
         installation.writeFile("System\\Valdun.ini", "[GAME]\r\ndifficulty=normal\r\nspeed=" +
-                                                         std::string(5000, '3') + "\r\n");
+                                                         std::string(5000, '3') + "\r\n[INTERNAL]\r\ngameAbnormalExit=1\r\n");
         installation.writeFile("System\\Corvel.ini", "[SOUND]\r\nvolume=7\r\n");
     }
 
@@ -72,7 +99,7 @@ protected:
     void EndOrphanedGame(DWORD killedStarter)
     {
         installation.writeFile(flag("end-game.flag"), "");
-        ASSERT_TRUE(WaitUntil([&] { return !HasChildProcess(killedStarter); }));
+        ASSERT_TRUE(WaitUntil([&] { return !HasChildProcess(killedStarter, game_); }));
         installation.removeFile(flag("end-game.flag"));
         installation.removeFile(flag("game-started.flag"));
     }
@@ -92,55 +119,94 @@ protected:
     {
         return CompareSnapshots(before, TakeSnapshot(installation.root()), {"System\\Valdun.ini", "System\\Corvel.ini"});
     }
+
+    const char* game_ = "ValdunMod.exe";
 };
 
-TEST_F(CrashSafetyTest, KillingTheStarterDuringPrepareOrUndoLosesNothing)
+enum class Phase { Prepare, Wait, Undo, Recovery };
+
+struct PhaseCase {
+    const char* name;
+    Phase phase;
+    DWORD stepMs;  // between kill points
+};
+
+void PrintTo(const PhaseCase& c, std::ostream* os)
 {
-    const TreeSnapshot before = TakeSnapshot(installation.root());
-    int tried = 0;
-    int changed = 0;
-    // Kill points spread over the prepare (from the start of the process) and
-    // over the undo (from the end of the game).
-    for (bool duringUndo : {false, true}) {
-        for (DWORD delay = 0; delay <= 300; delay += 25) {
-            {
-                StarterProcess starter(installation, "-start -game:crash");
-                ASSERT_TRUE(starter.started());
-                if (duringUndo) {
-                    ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
-                    installation.writeFile(flag("end-game.flag"), "");
-                }
-                Sleep(delay);  // the kill point
-                TerminateProcess(starter.handle(), 9);
-                WaitForSingleObject(starter.handle(), 5000);
-                EndOrphanedGame(starter.id());
-            }
-            StartAgainAndClose();
-            ++tried;
-            std::string differences = Differences(before);
-            if (!differences.empty()) {
-                ++changed;
-                ADD_FAILURE() << (duringUndo ? "undo" : "prepare") << " kill after " << delay << " ms:\n"
-                              << differences;
-            }
+    *os << c.name;
+}
+
+class KillPointTest : public CrashSafetyTest, public testing::WithParamInterface<PhaseCase> {
+protected:
+    // One kill point: a run of crash.ini killed delay ms after the moment its
+    // phase is measured from; for the recovery, the run is killed while the
+    // game runs and the next starter is killed delay ms after its start.
+    void KillAt(Phase phase, DWORD delay)
+    {
+        StarterProcess starter(installation, "-start -game:crash");
+        ASSERT_TRUE(starter.started());
+        switch (phase) {
+        case Phase::Prepare:
+            ASSERT_TRUE(WaitClosely([&] { return installation.exists(kJournal); }));
+            break;
+        case Phase::Wait:
+        case Phase::Recovery:
+            ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
+            break;
+        case Phase::Undo:
+            ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
+            installation.writeFile(flag("end-game.flag"), "");
+            break;
+        }
+        if (phase != Phase::Recovery)
+            Sleep(delay);
+        Kill(starter);
+        EndOrphanedGame(starter.id());
+        if (phase == Phase::Recovery) {
+            StarterProcess recovering(installation);
+            ASSERT_TRUE(recovering.started());
+            Sleep(delay);
+            Kill(recovering);
         }
     }
-    std::printf("kill points tried: %d, left something changed: %d, files compared each time: %zu\n", tried,
-                changed, before.size());
+};
+
+TEST_P(KillPointTest, TheNextStartPutsEveryFileBack)
+{
+    LayOut(false);
+    const TreeSnapshot before = TakeSnapshot(installation.root());
+    int changed = 0;
+    for (int point = 0; point < kKillPointsPerPhase; ++point) {
+        const DWORD delay = point * GetParam().stepMs;
+        KillAt(GetParam().phase, delay);
+        StartAgainAndClose();
+        std::string differences = Differences(before);
+        if (!differences.empty()) {
+            ++changed;
+            ADD_FAILURE() << GetParam().name << " kill after " << delay << " ms:\n" << differences;
+        }
+    }
+    std::printf("%s: kill points tried: %d, left something changed: %d, files compared each time: %zu\n",
+                GetParam().name, kKillPointsPerPhase, changed, before.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Phases, KillPointTest,
+                         testing::Values(PhaseCase{"prepare", Phase::Prepare, 8}, PhaseCase{"wait", Phase::Wait, 20},
+                                         PhaseCase{"undo", Phase::Undo, 8}, PhaseCase{"recovery", Phase::Recovery, 30}),
+                         [](const testing::TestParamInfo<PhaseCase>& param) { return std::string(param.param.name); });
 
 TEST_F(CrashSafetyTest, AGameStillRunningIsWaitedForBeforeAnythingMoves)
 {
+    LayOut(false);
     const TreeSnapshot before = TakeSnapshot(installation.root());
     DWORD killed = 0;
     {
         StarterProcess starter(installation, "-start -game:crash");
         ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
         killed = starter.id();
-        TerminateProcess(starter.handle(), 9);
-        WaitForSingleObject(starter.handle(), 5000);
+        Kill(starter);
     }
-    ASSERT_TRUE(HasChildProcess(killed));
+    ASSERT_TRUE(HasChildProcess(killed, game_));
 
     StarterProcess again(installation);
     ASSERT_NE(again.waitForDialog(), nullptr);
@@ -153,10 +219,88 @@ TEST_F(CrashSafetyTest, AGameStillRunningIsWaitedForBeforeAnythingMoves)
 
     EndOrphanedGame(killed);
     ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(again.control(1001)).empty(); }));
-    EXPECT_TRUE(IsWindowEnabled(again.control(1002)));
+    // The list has the focus again, and the launch buttons follow its selection.
+    GUITHREADINFO thread{sizeof thread};
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(again.dialog(), nullptr), &thread));
+    EXPECT_EQ(thread.hwndFocus, again.control(1001));
+    const bool selected = SendMessageA(again.control(1001), LVM_GETSELECTEDCOUNT, 0, 0) == 1;
+    EXPECT_EQ(IsWindowEnabled(again.control(1002)) != FALSE, selected);
+    EXPECT_EQ(IsWindowEnabled(again.control(1003)) != FALSE, selected);
     again.close();
     EXPECT_EQ(again.waitForExit(), 0u);
     EXPECT_EQ(Differences(before), "");
+}
+
+// The second generation with a large saved dump: a kill while the dump is
+// copied, over the live dump before the game or back after it, leaves both
+// dumps whole, and the game is never told a cut dump is good.
+class LargeDumpTest : public CrashSafetyTest {
+protected:
+    static constexpr std::size_t kDumpSize = 256u << 20;
+
+    void SetUp() override
+    {
+        LayOut(true);
+        std::string dump(kDumpSize, '\0');
+        for (std::size_t i = 0; i < dump.size(); i += 4096)
+            dump[i] = static_cast<char>(i / 4096);
+        installation.writeFile("arkos_valdungame.dmp", dump);
+        installation.writeFile("ARKOS.DMP", "the live dump of another base");
+    }
+
+    std::string abnormalExit() const
+    {
+        return SettingsValue(installation.path("System\\Valdun.ini"), "INTERNAL", "gameAbnormalExit");
+    }
+
+    // Kills the run as soon as draft (a dump copy's temporary file) appears.
+    void KillDuringCopyTo(const char* draft, bool endGameFirst)
+    {
+        StarterProcess starter(installation, "-start -game:crash");
+        ASSERT_TRUE(starter.started());
+        if (endGameFirst) {
+            ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
+            installation.writeFile(flag("end-game.flag"), "");
+        }
+        ASSERT_TRUE(WaitClosely([&] { return installation.exists(draft); }, 30000)) << draft;
+        Kill(starter);
+        EndOrphanedGame(starter.id());
+    }
+};
+
+TEST_F(LargeDumpTest, KillDuringTheCopyOverTheLiveDump)
+{
+    const TreeSnapshot before = TakeSnapshot(installation.root());
+    KillDuringCopyTo("ARKOS.DMP.new", false);
+    StartAgainAndClose();
+    TreeSnapshot after = TakeSnapshot(installation.root());
+    // The live dump is the old one or the saved one, whole; cut short, the
+    // copy may have replaced it or not, and the game is told to rebuild.
+    const std::string& live = after["ARKOS.DMP"].content;
+    EXPECT_TRUE(live == before.at("ARKOS.DMP").content || live == before.at("arkos_valdungame.dmp").content);
+    EXPECT_EQ(abnormalExit(), "1");
+    after.erase("ARKOS.DMP");
+    TreeSnapshot expected = before;
+    expected.erase("ARKOS.DMP");
+    EXPECT_EQ(CompareSnapshots(expected, after, {"System\\Valdun.ini", "System\\Corvel.ini"}), "");
+}
+
+TEST_F(LargeDumpTest, KillDuringTheCopyBackAfterANormalEnd)
+{
+    // As the game leaves it after a normal end (the stand-in leaves it alone).
+    WritePrivateProfileStringA("INTERNAL", "gameAbnormalExit", "0", installation.path("System\\Valdun.ini").c_str());
+    const TreeSnapshot before = TakeSnapshot(installation.root());
+    KillDuringCopyTo("arkos_valdungame.dmp.new", true);
+    StartAgainAndClose();
+    // The game left the dump good: the saved dump is the live one's whole copy
+    // with its times, which are the saved dump's own from before the run.
+    TreeSnapshot after = TakeSnapshot(installation.root());
+    EXPECT_EQ(after["ARKOS.DMP"].content, before.at("arkos_valdungame.dmp").content);
+    EXPECT_EQ(abnormalExit(), "0");
+    after.erase("ARKOS.DMP");
+    TreeSnapshot expected = before;
+    expected.erase("ARKOS.DMP");
+    EXPECT_EQ(CompareSnapshots(expected, after, {"System\\Valdun.ini", "System\\Corvel.ini"}), "");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Installations that no mod maker meant to make: binary descriptors, huge
 // lines and lists, names at the path limit, folders and files where the other
-// kind belongs, read-only and locked files. The starter stays up, lists what
+// kind belongs, read-only files. The starter stays up, lists what
 // it can read, and a game run of such a mod loses no file's content.
 #include <windows.h>
 
@@ -70,7 +70,6 @@ struct HostileCase {
     // Lays out the hostile part; returns the labels of the rows after the
     // game's own (developer build, in any order) and fills the mod to play.
     std::function<std::vector<std::string>(const GameInstallation&, std::string& play)> layOut;
-    const char* held = nullptr;  // a file that another process keeps open during the run
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os)
@@ -172,14 +171,6 @@ const HostileCase kCases[] = {
      [](const GameInstallation& installation, std::string& play) {
          return MyModWithReadOnlyFile(installation, play, "System\\Valdun.ini");
      }},
-    {"archive_held_open",
-     [](const GameInstallation& installation, std::string& play) {
-         installation.writeFile("Data\\held.mod", "held");
-         installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=held.mod\r\n[MOD]\r\nBase=ValdunGame\r\n");
-         play = "mymod";
-         return std::vector<std::string>{" mymod.ini -> valdungame.ini"};
-     },
-     "Data\\held.mod"},
     {"no_data_folder",
      [](const GameInstallation& installation, std::string& play) {
          RemoveTree(installation.dataDir());
@@ -238,14 +229,8 @@ TEST_P(HostileInstallationTest, ListsWhatItCanReadAndARunLosesNothing)
     EXPECT_EQ(ListedLabels(), expected);
 
     const TreeSnapshot before = Snapshot();
-    HANDLE held = INVALID_HANDLE_VALUE;
-    if (GetParam().held != nullptr)
-        held = CreateFileA(installation.path(GetParam().held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
     StarterProcess starter(installation, "-start -game:" + play);
     EXPECT_EQ(starter.waitForExit(30000), 0u);
-    if (held != INVALID_HANDLE_VALUE)
-        CloseHandle(held);
     EXPECT_EQ(StandInStarts(installation), 1);
     EXPECT_EQ(CompareSnapshots(before, Snapshot(), {"System\\Valdun.ini", "System\\Corvel.ini"}), "");
 }

@@ -110,4 +110,32 @@ TEST(FilePictures, IconsAreTakenByPositionAndByResourceId)
     starter.close();
 }
 
+class DamagedIconTest : public testing::TestWithParam<StarterBuild> {};
+
+// A cut icon file, as a broken download leaves it, gives the fallback picture:
+// handed such a file, the platform reads past its end.
+TEST_P(DamagedIconTest, ACutIconFileGivesTheFallbackPicture)
+{
+    GameInstallation installation(GetParam());
+    installation.writeFile("System\\Valdun2.exe", "second generation: the fallback is the application icon");
+    const std::string icoHostPath = std::string(STARTER_STANDIN_DIR) + "/../pictures/starter.ico";
+    ASSERT_TRUE(CopyFileA(HostPathToWindows(icoHostPath.c_str()).c_str(), installation.path("System\\whole.ico").c_str(),
+                          FALSE));
+    const std::string icon = installation.readFile("System\\whole.ico");
+    installation.removeFile("System\\whole.ico");
+    installation.writeFile("System\\cut.ico", icon.substr(0, icon.size() * 3 / 4));  // inside a picture
+    installation.writeFile("System\\cut.ini", "[FILES]\r\nARKO=\r\n[INFO]\r\nIcon=cut.ico\r\n");
+
+    StarterProcess starter(installation);
+    ASSERT_NE(starter.waitForDialog(), nullptr);
+    HWND list = starter.control(IDC_MOD_LIST);
+    ASSERT_EQ(ReadListRows(list).size(), 1u);
+    SelectListRow(list, -1);
+    EXPECT_TRUE(RowShowsPicture(list, 0, IconPicture(LoadIconA(nullptr, IDI_APPLICATION))));
+    starter.close();
+    EXPECT_EQ(starter.waitForExit(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, DamagedIconTest, testing::Values(StarterBuild::Developer, StarterBuild::Player));
+
 } // namespace

@@ -1,6 +1,33 @@
 #include "support/snapshot.h"
 
+#include <cstdint>
+
 namespace {
+
+// Files up to this size are kept whole; larger ones (a game's dump) by their
+// size and a hash of their bytes.
+constexpr DWORD kWholeContentLimit = 1 << 20;
+
+std::string ReadContent(HANDLE file)
+{
+    const DWORD size = GetFileSize(file, nullptr);
+    DWORD read = 0;
+    if (size <= kWholeContentLimit) {
+        std::string content(size, '\0');
+        ReadFile(file, content.data(), size, &read, nullptr);
+        content.resize(read);
+        return content;
+    }
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    std::uint64_t total = 0;
+    std::string chunk(1 << 20, '\0');
+    while (ReadFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr) && read > 0) {
+        total += read;
+        for (DWORD i = 0; i < read; ++i)
+            hash = (hash ^ static_cast<unsigned char>(chunk[i])) * 1099511628211ull;
+    }
+    return "<" + std::to_string(total) + " bytes, hash " + std::to_string(hash) + ">";
+}
 
 void Collect(const std::string& root, const std::string& relative, TreeSnapshot& snapshot)
 {
@@ -27,10 +54,7 @@ void Collect(const std::string& root, const std::string& relative, TreeSnapshot&
             state.content = "<unreadable>";
             continue;
         }
-        state.content.resize(GetFileSize(file, nullptr));
-        DWORD read = 0;
-        ReadFile(file, state.content.data(), static_cast<DWORD>(state.content.size()), &read, nullptr);
-        state.content.resize(read);
+        state.content = ReadContent(file);
         CloseHandle(file);
     } while (FindNextFileA(search, &entry));
     FindClose(search);

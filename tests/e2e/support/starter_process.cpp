@@ -145,6 +145,11 @@ void DismissMessageBox(HWND box)
     }
 }
 
+void PressMessageBoxButton(HWND box, int id)
+{
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+}
+
 std::string SystemMessageText(DWORD error)
 {
     char* text = nullptr;

@@ -51,6 +51,8 @@ HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs = 10000);
 std::string MessageBoxText(HWND box);
 // Presses the box's first button, as a user's click would.
 void DismissMessageBox(HWND box);
+// Presses the box's button of that id (IDRETRY, IDCANCEL, ...).
+void PressMessageBoxButton(HWND box, int id);
 
 // The platform's text for a system error, as the starter asks for it.
 std::string SystemMessageText(DWORD error);

@@ -1,0 +1,146 @@
+// The run journal's added cost per game run, with 1,000 parked archives: the
+// saves a run makes before its changes (each written, flushed and moved into
+// place), and what the journal adds to the undo (its own saves, the look for
+// archives left in Data\ and the journal's removal). Prints medians.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/archives.h"
+#include "core/run_journal_file.h"
+#include "core/run_undo.h"
+#include "core/starter_state.h"
+#include "core/text_routines.h"
+
+namespace {
+
+constexpr int kParkedArchives = 1000;
+constexpr int kModArchives = 10;
+constexpr int kRuns = 30;
+
+double Now()
+{
+    LARGE_INTEGER frequency, counter;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void WriteSmallFile(const std::string& path, const char* text)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
+    CloseHandle(file);
+}
+
+std::string ArchiveName(int number)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "a%04d.mod", number);
+    return name;
+}
+
+// The journal a run of a mod with a swapped descriptor and two overrides
+// holds once its game runs.
+RunJournal RealisticJournal(const std::string& systemDir)
+{
+    RunJournal journal;
+    journal.mod = "mymod";
+    journal.base = "valdungame";
+    journal.descriptor = DescriptorStep::BaseMoved;
+    journal.baseFile = systemDir + "ValdunGame.ini";
+    journal.backupFile = systemDir + "ini1A2B.tmp";
+    journal.overrides = {{SettingsFile::Game, "GAME", "speed", "1"}, {SettingsFile::Addon, "SOUND", "volume", "7"}};
+    journal.gameStarting = true;
+    journal.gameExecutable = "Valdun2.exe";
+    journal.gameProcessId = 4242;
+    journal.gameStartTime = 133000000000000000ull;
+    return journal;
+}
+
+} // namespace
+
+int main()
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string root = std::string(temp) + "journal-cost-" + std::to_string(GetCurrentProcessId()) + "\\";
+    const std::string systemDir = root + "System\\";
+    CreateDirectoryA(root.c_str(), nullptr);
+    CreateDirectoryA(systemDir.c_str(), nullptr);
+    CreateDirectoryA((root + "Data").c_str(), nullptr);
+    CreateDirectoryA((root + "Data\\modarko").c_str(), nullptr);
+    for (int i = 0; i < kParkedArchives; ++i)
+        WriteSmallFile(root + "Data\\modarko\\" + ArchiveName(i), "archive");
+    CopyText(g_state.SystemDir, systemDir.c_str());
+    CopyText(g_state.GameRoot, root.c_str());
+    InterlockedExchange(&g_state.FirstGeneration, 1);
+
+    ModRecord mod{};
+    std::size_t at = 0;
+    for (int i = 0; i < kModArchives; ++i) {
+        const std::string name = ArchiveName(i * (kParkedArchives / kModArchives));
+        std::copy(name.begin(), name.end(), mod.archives + at);
+        at += name.size() + 1;
+    }
+
+    // Saves in a run: the start, three descriptor steps, the overrides, the
+    // game starting and started.
+    constexpr int kSavesPerRun = 7;
+    const RunJournal full = RealisticJournal(systemDir);
+    std::vector<double> saves, undoWithJournal, parkingAlone, activation;
+    for (int run = 0; run < kRuns; ++run) {
+        double start = Now();
+        ActivateArchives(root.c_str(), &mod);
+        activation.push_back(Now() - start);
+
+        unsigned long error = 0;
+        start = Now();
+        for (int i = 0; i < kSavesPerRun; ++i)
+            SaveRunJournal(systemDir.c_str(), full, error);
+        saves.push_back(Now() - start);
+
+        // The undo from the journal: the settings and descriptor steps find
+        // nothing to change here, so what is left is the journal's own work
+        // beside the parking every run does anyway.
+        RunJournal journal = full;
+        journal.descriptor = DescriptorStep::Untouched;
+        journal.overrides.clear();
+        start = Now();
+        FinishUndo(nullptr, journal);
+        undoWithJournal.push_back(Now() - start);
+
+        ActivateArchives(root.c_str(), &mod);
+        start = Now();
+        ActivateArchives(root.c_str(), nullptr);
+        parkingAlone.push_back(Now() - start);
+    }
+
+    std::printf("journal cost per run, %d parked archives, %d active, median of %d runs\n", kParkedArchives,
+                kModArchives, kRuns);
+    std::printf("  activation (parking check and %d moves in):  %8.2f ms\n", kModArchives, Median(activation));
+    std::printf("  %d journal saves before the changes:          %8.2f ms (%.2f ms a save)\n", kSavesPerRun,
+                Median(saves), Median(saves) / kSavesPerRun);
+    std::printf("  undo from the journal (parking included):     %8.2f ms\n", Median(undoWithJournal));
+    std::printf("  parking alone, as without a journal:          %8.2f ms\n", Median(parkingAlone));
+    std::printf("  added by the journal per run:                 %8.2f ms\n",
+                Median(saves) + Median(undoWithJournal) - Median(parkingAlone));
+
+    for (int i = 0; i < kParkedArchives; ++i)
+        DeleteFileA((root + "Data\\modarko\\" + ArchiveName(i)).c_str());
+    RemoveDirectoryA((root + "Data\\modarko").c_str());
+    RemoveDirectoryA((root + "Data").c_str());
+    RemoveDirectoryA(systemDir.c_str());
+    RemoveDirectoryA(root.c_str());
+    return 0;
+}

@@ -1,0 +1,134 @@
+// A file of the run that another program holds without sharing when the game
+// ends. Released within the retry time, the run ends clean. Held longer, one
+// box names the file and the system's reason; the journal stays; once the
+// file is free, Retry or the next start puts everything back.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <tuple>
+
+#include "support/game_run.h"
+#include "support/installation.h"
+#include "support/list_view.h"
+#include "support/snapshot.h"
+#include "support/starter_process.h"
+#include "support/wait.h"
+
+namespace {
+
+const char kJournal[] = "System\\ValdunStarter.run";
+const char kBackup[] = "<backup>";  // the "ini*.tmp" that holds the base descriptor
+
+struct HeldCase {
+    const char* name;
+    const char* held;   // relative to the installation, or kBackup
+    const char* named;  // the file the box names
+    int answer;         // the button pressed once the file is free
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const HeldCase kCases[] = {
+    {"base_descriptor", "System\\ValdunGame.ini", "System\\ValdunGame.ini", IDRETRY},
+    {"backup", kBackup, "System\\ValdunGame.ini", IDCANCEL},
+    {"game_settings", "System\\Valdun.ini", "System\\Valdun.ini", IDRETRY},
+    {"addon_settings", "System\\Corvel.ini", "System\\Corvel.ini", IDCANCEL},
+    {"dump", "ARKOS.DMP", "arkos_valdungame.dmp", IDRETRY},
+    {"archive", "Data\\held.mod", "Data\\held.mod", IDCANCEL},
+    // Held, the journal cannot follow the undo: the next start takes every
+    // step again from the journal as it was.
+    {"journal", kJournal, kJournal, IDCANCEL},
+};
+
+class HeldFileTest : public testing::TestWithParam<std::tuple<HeldCase, bool>> {
+protected:
+    GameInstallation installation{StarterBuild::Developer};
+
+    // The second generation, so that the dump is part of the run; the game
+    // leaves its settings as they are, gameAbnormalExit 0 among them.
+    void SetUp() override
+    {
+        installation.installStandIn("waiting_game", "System\\Valdun2.exe");
+        installation.writeFile("System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n[GAME]\r\nworld=valdun\r\n");
+        installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=held.mod\r\n[MOD]\r\nBase=ValdunGame\r\n"
+                                                    "[OVERRIDES]\r\nGAME.speed=9\r\n[OVERRIDES_SP]\r\nSOUND.volume=0\r\n");
+        installation.writeFile("System\\Valdun.ini", "[GAME]\r\nspeed=1\r\n[INTERNAL]\r\ngameAbnormalExit=0\r\n");
+        installation.writeFile("System\\Corvel.ini", "[SOUND]\r\nvolume=7\r\n");
+        installation.writeFile("Data\\modarko\\held.mod", "the mod's archive");
+        installation.writeFile("arkos_valdungame.dmp", "the saved dump");
+        // The live dump is the saved one's copy, as after the last run.
+        ASSERT_TRUE(CopyFileA(installation.path("arkos_valdungame.dmp").c_str(),
+                              installation.path("ARKOS.DMP").c_str(), FALSE));
+    }
+
+    std::string HeldPath() const
+    {
+        const char* held = std::get<0>(GetParam()).held;
+        if (held != kBackup)
+            return installation.path(held);
+        WIN32_FIND_DATAA entry;
+        HANDLE search = FindFirstFileA(installation.path("System\\ini*.tmp").c_str(), &entry);
+        if (search == INVALID_HANDLE_VALUE)
+            return "";
+        FindClose(search);
+        return installation.systemDir() + entry.cFileName;
+    }
+
+    // The installation without the stand-in's flags.
+    TreeSnapshot Snapshot() const
+    {
+        TreeSnapshot snapshot = TakeSnapshot(installation.root());
+        snapshot.erase("System\\game-started.flag");
+        snapshot.erase("System\\end-game.flag");
+        return snapshot;
+    }
+};
+
+TEST_P(HeldFileTest, EverythingComesBackOnceTheFileIsFree)
+{
+    const auto& [c, heldLonger] = GetParam();
+    const TreeSnapshot before = Snapshot();
+    StarterProcess starter(installation, "-start -game:mymod");
+    ASSERT_TRUE(WaitUntil([&] { return installation.exists("System\\game-started.flag"); }, 15000));
+    HANDLE held = CreateFileA(HeldPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE) << HeldPath();
+    installation.writeFile("System\\end-game.flag", "");
+
+    if (!heldLonger) {
+        Sleep(1000);
+        CloseHandle(held);
+        EXPECT_EQ(starter.waitForExit(20000), 0u);  // a box would keep it open
+    } else {
+        HWND box = WaitForMessageBox(starter.id(), 20000);
+        if (box == nullptr)
+            CloseHandle(held);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MessageBoxText(box), installation.path(c.named) + "\n\n" + SystemMessageText(ERROR_SHARING_VIOLATION));
+        EXPECT_TRUE(installation.exists(kJournal));
+        CloseHandle(held);
+        PressMessageBoxButton(box, c.answer);
+        EXPECT_EQ(starter.waitForExit(20000), 0u);
+        if (c.answer == IDCANCEL) {
+            EXPECT_TRUE(installation.exists(kJournal));
+            StarterProcess again(installation);
+            ASSERT_NE(again.waitForDialog(), nullptr);
+            ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(again.control(1001)).empty(); }));
+            again.close();
+            EXPECT_EQ(again.waitForExit(), 0u);
+        }
+    }
+    EXPECT_EQ(CompareSnapshots(before, Snapshot(), {"System\\Valdun.ini", "System\\Corvel.ini"}), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HeldFileTest, testing::Combine(testing::ValuesIn(kCases), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<HeldCase, bool>>& param) {
+                             return std::string(std::get<0>(param.param).name) +
+                                    (std::get<1>(param.param) ? "_held_longer" : "_released_in_time");
+                         });
+
+} // namespace
