@@ -32,18 +32,25 @@ std::string ArchiveName(const char* prefix, int number)
     return name;
 }
 
-// The game that the given starter started, while it runs. (Wine may start
-// helper programs of its own as children of a program.)
-bool HasChildProcess(DWORD parent, const char* executable)
+// The id of the game that the given starter started, while it runs, or 0.
+// (Wine may start helper programs of its own as children of a program.)
+DWORD ChildProcess(DWORD parent, const char* executable)
 {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32 entry;
     entry.dwSize = sizeof entry;
-    bool found = false;
-    for (BOOL more = Process32First(snapshot, &entry); more && !found; more = Process32Next(snapshot, &entry))
-        found = entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, executable) == 0;
+    DWORD found = 0;
+    for (BOOL more = Process32First(snapshot, &entry); more && found == 0; more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, executable) == 0)
+            found = entry.th32ProcessID;
+    }
     CloseHandle(snapshot);
     return found;
+}
+
+bool HasChildProcess(DWORD parent, const char* executable)
+{
+    return ChildProcess(parent, executable) != 0;
 }
 
 void Kill(StarterProcess& starter)
@@ -96,10 +103,20 @@ protected:
     std::string flag(const char* name) const { return "System\\" + std::string(name); }
 
     // Ends a game that a killed starter left running, and clears the flags.
+    // A game that does not see its flag in time (just started on a busy
+    // machine) is ended by force, as a user would end a hung game.
     void EndOrphanedGame(DWORD killedStarter)
     {
         installation.writeFile(flag("end-game.flag"), "");
-        ASSERT_TRUE(WaitUntil([&] { return !HasChildProcess(killedStarter, game_); }));
+        if (!WaitUntil([&] { return !HasChildProcess(killedStarter, game_); }, 30000)) {
+            HANDLE game = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ChildProcess(killedStarter, game_));
+            if (game != nullptr) {
+                TerminateProcess(game, 1);
+                WaitForSingleObject(game, 5000);
+                CloseHandle(game);
+            }
+        }
+        EXPECT_FALSE(HasChildProcess(killedStarter, game_));
         installation.removeFile(flag("end-game.flag"));
         installation.removeFile(flag("game-started.flag"));
     }

@@ -108,7 +108,11 @@ TEST_P(HeldFileTest, EverythingComesBackOnceTheFileIsFree)
         if (box == nullptr)
             CloseHandle(held);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(MessageBoxText(box), installation.path(c.named) + "\n\n" + SystemMessageText(ERROR_SHARING_VIOLATION));
+        // The platform refuses a held file as shared or, replacing it, as denied.
+        const std::string text = MessageBoxText(box);
+        EXPECT_TRUE(text == installation.path(c.named) + "\n\n" + SystemMessageText(ERROR_SHARING_VIOLATION) ||
+                    text == installation.path(c.named) + "\n\n" + SystemMessageText(ERROR_ACCESS_DENIED))
+            << text;
         EXPECT_TRUE(installation.exists(kJournal));
         CloseHandle(held);
         PressMessageBoxButton(box, c.answer);
