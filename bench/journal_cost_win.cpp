@@ -82,6 +82,9 @@ int main()
     CreateDirectoryA((root + "Data\\modarko").c_str(), nullptr);
     for (int i = 0; i < kParkedArchives; ++i)
         WriteSmallFile(root + "Data\\modarko\\" + ArchiveName(i), "archive");
+    WriteSmallFile(systemDir + "ValdunGame.ini", "[FILES]\r\nARKO=\r\n");
+    WriteSmallFile(systemDir + "Valdun.ini", "[GAME]\r\nspeed=1\r\n");
+    WriteSmallFile(systemDir + "Corvel.ini", "[SOUND]\r\nvolume=7\r\n");
     CopyText(g_state.SystemDir, systemDir.c_str());
     CopyText(g_state.GameRoot, root.c_str());
     InterlockedExchange(&g_state.FirstGeneration, 1);
@@ -110,12 +113,12 @@ int main()
             SaveRunJournal(systemDir.c_str(), full, error);
         saves.push_back(Now() - start);
 
-        // The undo from the journal: the settings and descriptor steps find
-        // nothing to change here, so what is left is the journal's own work
-        // beside the parking every run does anyway.
+        // The undo from the journal: every step finds its file already back
+        // (settings at their old values, the base descriptor in place), so
+        // what is left is the journal's own work - a save after each step,
+        // the look for archives left and the removal - beside the parking
+        // that every run does anyway.
         RunJournal journal = full;
-        journal.descriptor = DescriptorStep::Untouched;
-        journal.overrides.clear();
         start = Now();
         FinishUndo(nullptr, journal);
         undoWithJournal.push_back(Now() - start);
@@ -140,6 +143,8 @@ int main()
         DeleteFileA((root + "Data\\modarko\\" + ArchiveName(i)).c_str());
     RemoveDirectoryA((root + "Data\\modarko").c_str());
     RemoveDirectoryA((root + "Data").c_str());
+    for (const char* name : {"ValdunGame.ini", "Valdun.ini", "Corvel.ini"})
+        DeleteFileA((systemDir + name).c_str());
     RemoveDirectoryA(systemDir.c_str());
     RemoveDirectoryA(root.c_str());
     return 0;
