@@ -7,6 +7,13 @@ export WINEPREFIX="$STARTER_BUILD_DIR/wineprefix"
 export WINEDEBUG=-all
 # No Mono or Gecko installer prompts, no menu entries on the host.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine maps file names through the locale's character set: without a UTF-8
+# locale it cannot even create "König.ini". The tests bring their own locale
+# instead of inheriting the caller's (a plain shell has none).
+STARTER_LOCALE=en_US.UTF-8
+locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8' || STARTER_LOCALE=C.UTF-8
+unset LANGUAGE
+export LANG=$STARTER_LOCALE LC_ALL=$STARTER_LOCALE
 if [ "$STARTER_WINE_BITS" = 64 ]; then
   export WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64
   STARTER_WINE=/usr/lib/wine/wine64

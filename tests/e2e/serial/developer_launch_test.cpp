@@ -65,7 +65,10 @@ protected:
     StarterProcess starter{installation};
 };
 
-TEST_F(DeveloperLaunch, TheGameGetsTheChosenSwitchesLevelAndParameters)
+// The tests that give the dialog real mouse or keyboard input.
+using DeveloperLaunchByInput = DeveloperLaunch;
+
+TEST_F(DeveloperLaunchByInput, TheGameGetsTheChosenSwitchesLevelAndParameters)
 {
     start();
     ASSERT_TRUE(BringToFront(starter.dialog()));
@@ -183,9 +186,9 @@ void PrintTo(const RequestCase& c, std::ostream* os)
     *os << names[static_cast<int>(c.request)] << " starts " << c.program;
 }
 
-class LaunchRequests : public DeveloperLaunch, public testing::WithParamInterface<RequestCase> {};
+class LaunchRequestsByInput : public DeveloperLaunch, public testing::WithParamInterface<RequestCase> {};
 
-TEST_P(LaunchRequests, StartTheGameOrTheEditorOnce)
+TEST_P(LaunchRequestsByInput, StartTheGameOrTheEditorOnce)
 {
     StoreNumber("LogLevel", 0);
     start();
@@ -230,7 +233,7 @@ TEST_P(LaunchRequests, StartTheGameOrTheEditorOnce)
     EXPECT_EQ(StandInStarts(installation), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, LaunchRequests,
+INSTANTIATE_TEST_SUITE_P(Requests, LaunchRequestsByInput,
                          testing::Values(RequestCase{Request::PlayButton, "Valdun2.exe"},
                                          RequestCase{Request::EditorButton, "Terrax2.exe"},
                                          RequestCase{Request::DoubleClick, "Valdun2.exe"},
@@ -239,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, LaunchRequests,
                                          RequestCase{Request::Enter, "Valdun2.exe"},
                                          RequestCase{Request::ShiftEnter, "Terrax2.exe"}));
 
-TEST_F(DeveloperLaunch, EnterDuringARunReachesTheRunsMessageBox)
+TEST_F(DeveloperLaunchByInput, EnterDuringARunReachesTheRunsMessageBox)
 {
     installation.removeFile("System\\Valdun2.exe");
     start();
@@ -253,7 +256,7 @@ TEST_F(DeveloperLaunch, EnterDuringARunReachesTheRunsMessageBox)
     closeStarter();
 }
 
-TEST_F(DeveloperLaunch, ReleasingEscapeDuringARunClosesAndTheRunStillRestores)
+TEST_F(DeveloperLaunchByInput, ReleasingEscapeDuringARunClosesAndTheRunStillRestores)
 {
     start();
     SetWindowTextA(starter.control(IDC_PARAMETERS), "-during");

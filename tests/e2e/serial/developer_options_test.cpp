@@ -94,7 +94,10 @@ TEST_F(DeveloperOptions, FirstStartShowsDefaultsAndTheCloseStoresAllSeven)
     }
 }
 
-TEST_F(DeveloperOptions, ChosenOptionsComeBackAtTheNextStart)
+// The tests that give the dialog real mouse or keyboard input.
+using DeveloperOptionsByInput = DeveloperOptions;
+
+TEST_F(DeveloperOptionsByInput, ChosenOptionsComeBackAtTheNextStart)
 {
     StarterProcess& first = start();
     ASSERT_TRUE(BringToFront(first.dialog()));
@@ -179,7 +182,7 @@ TEST_F(DeveloperOptions, OverlongParametersAreLoadedWholeAndStoredCut)
     EXPECT_EQ(written->bytes, stored.substr(0, 4096) + std::string(1, '\0'));
 }
 
-TEST_F(DeveloperOptions, ReleasingEscapeClosesAndStores)
+TEST_F(DeveloperOptionsByInput, ReleasingEscapeClosesAndStores)
 {
     StarterProcess& starter = start();
     SetWindowTextA(starter.control(IDC_PARAMETERS), "-esc");

@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(PlayerKeyboard, EnterOnTheListStartsTheSelectedMod)
+TEST(PlayerKeyboardByInput, EnterOnTheListStartsTheSelectedMod)
 {
     StoredPlacementCleared cleared;
     GameInstallation installation(StarterBuild::Player);

@@ -9,6 +9,7 @@
 #include "support/list_view.h"
 #include "support/player_window.h"
 #include "support/starter_process.h"
+#include "support/user_input.h"
 #include "support/wait.h"
 
 namespace {
@@ -43,19 +44,6 @@ private:
     std::string previous_;
 };
 
-// A mouse click at a point of the screen, with the given buttons.
-void ClickAt(HWND dialog, POINT point, DWORD down, DWORD up)
-{
-    SetForegroundWindow(dialog);
-    WaitUntil([dialog] { return GetForegroundWindow() == dialog; }, 3000);
-    SetCursorPos(point.x, point.y);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = down;
-    clicks[1].mi.dwFlags = up;
-    SendInput(2, clicks, sizeof(INPUT));
-}
-
 // A point on the first characters of the pane's first line.
 POINT StartOfText(HWND pane)
 {
@@ -65,7 +53,7 @@ POINT StartOfText(HWND pane)
     return point;
 }
 
-class PlayerLinks : public testing::Test {
+class PlayerLinksByInput : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -95,6 +83,12 @@ protected:
 
     HWND description() const { return GetDlgItem(dialog_, IDC_DESCRIPTION_PANE); }
 
+    void clickOnText(DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP) const
+    {
+        ASSERT_TRUE(BringToFront(dialog_));
+        ClickAt(StartOfText(description()), down, up);
+    }
+
     bool opened() const { return installation_.exists("System\\opened.txt"); }
 
     StoredPlacementCleared cleared_;
@@ -104,16 +98,16 @@ protected:
     HWND dialog_ = nullptr;
 };
 
-TEST_F(PlayerLinks, LeftClickOnAWebLinkOpensIt)
+TEST_F(PlayerLinksByInput, LeftClickOnAWebLinkOpensIt)
 {
-    ClickAt(dialog_, StartOfText(description()), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    clickOnText();
     ASSERT_TRUE(WaitUntil([&] { return opened(); }, 10000));
     EXPECT_EQ(installation_.readFile("System\\opened.txt"), "\"http://mods.example/iron\"\r\n");
 }
 
-TEST_F(PlayerLinks, RightClickOrAFileLinkOpensNothing)
+TEST_F(PlayerLinksByInput, RightClickOrAFileLinkOpensNothing)
 {
-    ClickAt(dialog_, StartOfText(description()), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    clickOnText(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
 
     HWND list = GetDlgItem(dialog_, IDC_MOD_LIST);
     std::vector<ListRow> rows = ReadListRows(list);
@@ -122,14 +116,14 @@ TEST_F(PlayerLinks, RightClickOrAFileLinkOpensNothing)
             SelectListRow(list, row);
     }
     ASSERT_TRUE(WaitUntil([&] { return PaneText(description()).rfind("file:///", 0) == 0; }, 5000));
-    ClickAt(dialog_, StartOfText(description()), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    clickOnText();
 
     // Neither click started the opener; a web link click afterwards still
     // does, so the clicks did arrive.
     EXPECT_FALSE(WaitUntil([&] { return opened(); }, 1500));
     SelectListRow(list, 0);
     ASSERT_TRUE(WaitUntil([&] { return PaneText(description()) == "http://mods.example/iron"; }, 5000));
-    ClickAt(dialog_, StartOfText(description()), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    clickOnText();
     ASSERT_TRUE(WaitUntil([&] { return opened(); }, 10000));
     EXPECT_EQ(installation_.readFile("System\\opened.txt"), "\"http://mods.example/iron\"\r\n");
 }

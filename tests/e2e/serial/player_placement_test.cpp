@@ -98,7 +98,10 @@ TEST_F(PlayerPlacement, WindowClosedMaximizedOpensRestoredAtItsNormalRectangle)
     expectStoredAndReopenedAt(moved_);
 }
 
-TEST_F(PlayerPlacement, EscapeClosesTheWindowAndStoresItsRectangle)
+// The tests that give the dialog real mouse or keyboard input.
+using PlayerPlacementByInput = PlayerPlacement;
+
+TEST_F(PlayerPlacementByInput, EscapeClosesTheWindowAndStoresItsRectangle)
 {
     StarterProcess starter(installation_);
     HWND dialog = start(starter);

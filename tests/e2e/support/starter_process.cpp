@@ -57,7 +57,7 @@ HWND StarterProcess::waitForDialog(DWORD timeoutMs)
 
 DWORD StarterProcess::waitForExit(DWORD timeoutMs)
 {
-    if (process_ == nullptr || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0)
+    if (process_ == nullptr || WaitForSingleObject(process_, ScaledTimeout(timeoutMs)) != WAIT_OBJECT_0)
         return STILL_ACTIVE;
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(process_, &code);

@@ -29,12 +29,13 @@ void SendMouse(DWORD flags, LONG x = 0, LONG y = 0)
     SendInput(1, &input, sizeof input);
 }
 
-void MovePointerTo(POINT point)
+// Moves the pointer to point and, in the same event, does what flags add.
+void SendMouseAt(POINT point, DWORD flags = 0)
 {
     // Absolute coordinates run from 0 to 65535 across the primary screen.
     LONG width = GetSystemMetrics(SM_CXSCREEN);
     LONG height = GetSystemMetrics(SM_CYSCREEN);
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MulDiv(point.x, 65535, width - 1),
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags, MulDiv(point.x, 65535, width - 1),
               MulDiv(point.y, 65535, height - 1));
 }
 
@@ -63,12 +64,6 @@ RECT ListRowRect(HWND list, int index)
         VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
     return rect;
-}
-
-void Click()
-{
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
 }
 
 } // namespace
@@ -107,12 +102,19 @@ HeldKey::~HeldKey()
     WaitUntil([this] { return GetAsyncKeyState(key_) >= 0; }, 2000);
 }
 
+void ClickAt(POINT point, DWORD down, DWORD up)
+{
+    // Both button events carry the point: a pointer motion that the window
+    // system reports late cannot move the click elsewhere.
+    SendMouseAt(point, down);
+    SendMouseAt(point, up);
+}
+
 void ClickWindow(HWND window)
 {
     RECT rect;
     GetWindowRect(window, &rect);
-    MovePointerTo(Middle(rect));
-    Click();
+    ClickAt(Middle(rect));
 }
 
 bool CheckByClick(HWND box)
@@ -127,11 +129,11 @@ void DoubleClickListRow(HWND list, int index)
     // clicks, or the first click only activates the window.
     BringToFront(GetAncestor(list, GA_ROOT));
     POINT row = Middle(ListRowRect(list, index));
-    MovePointerTo(row);
+    SendMouseAt(row);
     WaitUntil([&] {
         POINT at;
         return GetCursorPos(&at) && at.x == row.x && at.y == row.y && WindowFromPoint(row) == list;
     }, 2000);
-    Click();
-    Click();
+    ClickAt(row);
+    ClickAt(row);
 }

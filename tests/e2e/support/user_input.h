@@ -23,6 +23,8 @@ private:
     WORD key_;
 };
 
+// A click at a point of the screen, with the given buttons.
+void ClickAt(POINT point, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP);
 // A left click on the middle of a window.
 void ClickWindow(HWND window);
 // Clicks a cleared checkbox; true once it shows checked.

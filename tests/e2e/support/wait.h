@@ -7,3 +7,7 @@
 
 // Calls condition every few milliseconds until it is true or timeoutMs passed.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+
+// A bound stretched by the whole number in STARTER_TEST_TIME_SCALE, for
+// machines where programs start many times slower (an emulated one).
+DWORD ScaledTimeout(DWORD timeoutMs);
