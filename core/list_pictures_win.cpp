@@ -46,7 +46,7 @@ HICON StripIcon(int picture)
     return ImageList_GetIcon(g_state.IconStrip, picture, ILD_TRANSPARENT);
 }
 
-// The file picture an [INFO] Icon value names (cut in place), or null.
+// The icon at index of the file path, or null.
 HICON IconFromFile(const char* path, int index)
 {
     HICON icon = nullptr;
