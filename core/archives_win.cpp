@@ -10,6 +10,16 @@
 
 namespace {
 
+// The plain move first: under Wine, looking at the destination before a move
+// reads the whole folder once more, which doubled the cost of parking. Only a
+// move that fails (a name that exists there, a file held open) goes the
+// careful way, which replaces a same-named archive.
+void MoveArchive(const char* source, const char* destination)
+{
+    if (!MoveFileA(source, destination))
+        MoveFileReplacing(source, destination);
+}
+
 // Moves every archive matching pattern in fromDir to toDir; with firstOnly,
 // only the first one the search returns.
 void MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bool firstOnly)
@@ -29,7 +39,7 @@ void MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bo
         char destination[kPathRoom];
         if (JoinStrings(source, fromDir, entry.cFileName, nullptr) != nullptr &&
             JoinStrings(destination, toDir, entry.cFileName, nullptr) != nullptr)
-            MoveFileReplacing(source, destination);
+            MoveArchive(source, destination);
         if (firstOnly)
             break;
     } while (FindNextFileA(found, &entry));
@@ -53,7 +63,6 @@ void ActivateArchives(const char* gameRoot, const ModRecord* record)
     MoveMatches(dataDir, "*.mod", parkDir, false);
     if (record == nullptr)
         return;
-    const char* end = record->archives + kArchiveListRoom;
-    for (const char* name = record->archives; name < end && *name != '\0'; name += strnlen(name, end - name) + 1)
+    for (const char* name = record->archives.c_str(); *name != '\0'; name += std::strlen(name) + 1)
         MoveMatches(parkDir, name, dataDir, true);
 }

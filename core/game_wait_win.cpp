@@ -5,6 +5,8 @@ namespace {
 // The error box the game's memory manager shows; its first button dismisses it.
 constexpr char kSmartHeapBoxClass[] = "#32770";
 constexpr char kSmartHeapBoxTitle[] = "SmartHeap Library";
+// Where the platform cannot tell of the game's new windows, they are looked
+// for at this step.
 constexpr DWORD kWaitStepMs = 500;
 // A box of a game that stopped answering must not freeze the dialog.
 constexpr UINT kPressTimeoutMs = 500;
@@ -38,6 +40,18 @@ void PressSmartHeapBoxes(DWORD gameProcessId)
     }
 }
 
+// Set when a window of the game appears or takes the focus: the next pass
+// looks for its box.
+bool g_gameWindowEvent = false;
+
+// Windows tells when a window is shown; Wine tells only of its creation
+// (before its title is set) and of its focus, so all of these count.
+void CALLBACK NoteGameWindow(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD)
+{
+    if (window != nullptr && event != EVENT_OBJECT_DESTROY && event != EVENT_OBJECT_HIDE)
+        g_gameWindowEvent = true;
+}
+
 } // namespace
 
 void HandleDialogMessages(HWND dialog)
@@ -53,15 +67,27 @@ void HandleDialogMessages(HWND dialog)
 
 void WaitForGame(HWND dialog, PROCESS_INFORMATION& game)
 {
+    // The platform tells of the game's new windows, so the wait sleeps until
+    // something happens instead of waking twice a second to look.
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_FOCUS, nullptr, NoteGameWindow,
+                                         game.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+    const DWORD step = hook != nullptr ? INFINITE : kWaitStepMs;
+    g_gameWindowEvent = true;  // a box shown before the hook was set
     for (;;) {
+        // The events arrive while messages are taken.
         HandleDialogMessages(dialog);
-        PressSmartHeapBoxes(game.dwProcessId);
-        // Wakes for the game's end, for new input, or after the step, so the
-        // box is looked for at least every step and no time is spent idle.
-        DWORD result = MsgWaitForMultipleObjects(1, &game.hProcess, FALSE, kWaitStepMs, QS_ALLINPUT);
+        if (g_gameWindowEvent || hook == nullptr) {
+            g_gameWindowEvent = false;
+            PressSmartHeapBoxes(game.dwProcessId);
+        }
+        // Wakes for the game's end, for new input or a window event, or
+        // without the hook after the step.
+        DWORD result = MsgWaitForMultipleObjects(1, &game.hProcess, FALSE, step, QS_ALLINPUT);
         if (result != WAIT_TIMEOUT && result != WAIT_OBJECT_0 + 1)
             break;
     }
+    if (hook != nullptr)
+        UnhookWinEvent(hook);
     CloseHandle(game.hProcess);
     CloseHandle(game.hThread);
 }

@@ -5,6 +5,8 @@
 #include <shellapi.h>
 
 #include <climits>
+#include <map>
+#include <string>
 
 #include "core/descriptor_text.h"
 #include "core/icon_file.h"
@@ -45,22 +47,197 @@ HICON StripIcon(int picture)
     return ImageList_GetIcon(g_state.IconStrip, picture, ILD_TRANSPARENT);
 }
 
+// The icon at index of the file path, or null.
+HICON IconFromFile(const char* path, int index)
+{
+    // The platform reads past the end of a damaged icon file.
+    if (!IconSourceIsSafe(path))
+        return nullptr;
+    HICON icon = nullptr;
+    UINT taken = ExtractIconExA(path, index, &icon, nullptr, 1);
+    // When nothing was taken the handle may hold junk.
+    return taken != 0 && taken != UINT_MAX ? icon : nullptr;
+}
+
+// The pictures of one list fill. They wait in one bitmap pair and reach
+// ListImages in one call: under Wine each picture added on its own copies the
+// image list again, which made a long list take minutes. Each strip picture
+// and each file icon is made once per fill, however many rows show it.
+class PictureBatch {
+public:
+    bool active() const { return colourDc_ != nullptr; }
+
+    bool begin()
+    {
+        HDC screen = GetDC(nullptr);
+        if (screen == nullptr)
+            return false;
+        colourDc_ = CreateCompatibleDC(screen);
+        maskDc_ = CreateCompatibleDC(screen);
+        // The list keeps its pictures in the screen's format (ILC_COLORDDB).
+        colour_ = CreateCompatibleBitmap(screen, kBatchPictures * kPictureSize, kPictureSize);
+        mask_ = CreateBitmap(kBatchPictures * kPictureSize, kPictureSize, 1, 1, nullptr);
+        ReleaseDC(nullptr, screen);
+        if (colourDc_ == nullptr || maskDc_ == nullptr || colour_ == nullptr || mask_ == nullptr) {
+            end();
+            return false;
+        }
+        oldColour_ = SelectObject(colourDc_, colour_);
+        oldMask_ = SelectObject(maskDc_, mask_);
+        return true;
+    }
+
+    // Flushes what waits and releases the bitmaps and the icons made.
+    void end()
+    {
+        flush();
+        if (colourDc_ != nullptr) {
+            SelectObject(colourDc_, oldColour_);
+            DeleteDC(colourDc_);
+        }
+        if (maskDc_ != nullptr) {
+            SelectObject(maskDc_, oldMask_);
+            DeleteDC(maskDc_);
+        }
+        if (colour_ != nullptr)
+            DeleteObject(colour_);
+        if (mask_ != nullptr)
+            DeleteObject(mask_);
+        colourDc_ = maskDc_ = nullptr;
+        colour_ = mask_ = nullptr;
+        for (auto& [key, icon] : icons_) {
+            if (icon != nullptr)
+                DestroyIcon(icon);
+        }
+        icons_.clear();
+    }
+
+    // The strip picture n as an icon, made once per fill.
+    HICON stripIcon(int n)
+    {
+        return cached("strip " + std::to_string(n), [n] { return StripIcon(n); });
+    }
+
+    // The icon at index of the file path, taken once per fill.
+    HICON fileIcon(const char* path, int index)
+    {
+        return cached(std::to_string(index) + ',' + path, [path, index] { return IconFromFile(path, index); });
+    }
+
+    // Draws icon into the next place, as the image list would copy it: its
+    // colours over black and its mask. A null icon leaves a blank picture.
+    void add(HICON icon)
+    {
+        if (count_ == kBatchPictures)
+            flush();
+        int x = count_ * kPictureSize;
+        PatBlt(colourDc_, x, 0, kPictureSize, kPictureSize, BLACKNESS);
+        PatBlt(maskDc_, x, 0, kPictureSize, kPictureSize, WHITENESS);
+        if (icon != nullptr) {
+            DrawIconEx(maskDc_, x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_MASK);
+            DrawIconEx(colourDc_, x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_IMAGE);
+        }
+        ++count_;
+    }
+
+    // Takes back the last picture; false when it has already left the batch.
+    bool dropLast()
+    {
+        if (count_ == 0)
+            return false;
+        --count_;
+        return true;
+    }
+
+private:
+    // Room for this many pictures side by side in one bitmap.
+    static constexpr int kBatchPictures = 256;
+
+    template <typename Make> HICON cached(const std::string& key, Make make)
+    {
+        auto [place, made] = icons_.try_emplace(key, nullptr);
+        if (made)
+            place->second = make();
+        return place->second;
+    }
+
+    // Adds the waiting pictures to ListImages in one call. A bitmap holds as
+    // many pictures as it is wide, so a partly filled batch goes through a
+    // copy of exactly its width.
+    void flush()
+    {
+        if (count_ == 0 || g_state.ListImages == nullptr) {
+            count_ = 0;
+            return;
+        }
+        int before = ImageList_GetImageCount(g_state.ListImages);
+        if (count_ == kBatchPictures) {
+            addToList(colour_, mask_);
+        } else {
+            HBITMAP colour = CopyPart(colourDc_, count_);
+            HBITMAP mask = CopyPart(maskDc_, count_);
+            if (colour != nullptr && mask != nullptr)
+                addToList(colour, mask);
+            if (colour != nullptr)
+                DeleteObject(colour);
+            if (mask != nullptr)
+                DeleteObject(mask);
+        }
+        // Blanks keep pictures and rows paired when the list refused them.
+        if (ImageList_GetImageCount(g_state.ListImages) != before + count_)
+            ImageList_SetImageCount(g_state.ListImages, before + count_);
+        count_ = 0;
+    }
+
+    void addToList(HBITMAP colour, HBITMAP mask)
+    {
+        // A bitmap selected into a device context cannot be read by the list.
+        SelectObject(colourDc_, oldColour_);
+        SelectObject(maskDc_, oldMask_);
+        ImageList_Add(g_state.ListImages, colour, mask);
+        SelectObject(colourDc_, colour_);
+        SelectObject(maskDc_, mask_);
+    }
+
+    // The first count pictures of the bitmap selected into from, or null.
+    static HBITMAP CopyPart(HDC from, int count)
+    {
+        HDC to = CreateCompatibleDC(from);
+        if (to == nullptr)
+            return nullptr;
+        HBITMAP part = CreateCompatibleBitmap(from, count * kPictureSize, kPictureSize);
+        if (part != nullptr) {
+            HGDIOBJ old = SelectObject(to, part);
+            BitBlt(to, 0, 0, count * kPictureSize, kPictureSize, from, 0, 0, SRCCOPY);
+            SelectObject(to, old);
+        }
+        DeleteDC(to);
+        return part;
+    }
+
+    HDC colourDc_ = nullptr;
+    HDC maskDc_ = nullptr;
+    HBITMAP colour_ = nullptr;
+    HBITMAP mask_ = nullptr;
+    HGDIOBJ oldColour_ = nullptr;
+    HGDIOBJ oldMask_ = nullptr;
+    int count_ = 0;
+    std::map<std::string, HICON> icons_;
+};
+
+PictureBatch g_batch;
+bool g_fillRunning = false;
+
 // The icon an [INFO] Icon value names, or null. value is cut in place.
 HICON IconFromValue(char* value)
 {
     IconChoice choice = ParseIconValue(value);
     if (choice.source == IconSource::Strip)
-        return StripIcon(choice.stripPicture);
+        return g_batch.stripIcon(choice.stripPicture);
     if (choice.source != IconSource::File)
         return nullptr;
     value[choice.pathLength] = '\0';
-    // The platform reads past the end of a damaged icon file.
-    if (!IconSourceIsSafe(value))
-        return nullptr;
-    HICON icon = nullptr;
-    UINT taken = ExtractIconExA(value, choice.index, &icon, nullptr, 1);
-    // When nothing was taken the handle may hold junk.
-    return taken != 0 && taken != UINT_MAX ? icon : nullptr;
+    return g_batch.fileIcon(value, choice.index);
 }
 
 } // namespace
@@ -89,36 +266,48 @@ void SetDialogIcon(HWND dialog)
     SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
+void BeginPictureBatch()
+{
+    g_fillRunning = g_batch.active() || g_batch.begin();
+}
+
+void EndPictureBatch()
+{
+    g_fillRunning = false;
+    g_batch.end();
+}
+
 void AppendDescriptorPicture(const char* path, const char* fileName)
 {
     if (g_state.ListImages == nullptr)
         return;
+    // Outside a list fill each picture goes to the list at once.
+    bool single = !g_fillRunning;
+    if (single && !g_batch.begin()) {
+        ImageList_SetImageCount(g_state.ListImages, ImageList_GetImageCount(g_state.ListImages) + 1);
+        return;
+    }
+
     char* value = g_state.ParseScratch;
     value[0] = '\0';
     ReadProfileText(path, "INFO", "Icon", "", value, kDescriptorValueReadRoom);
 
     HICON icon = nullptr;
     if (g_state.FirstGeneration != 0 && g_state.IconStrip != nullptr && lstrcmpiA(fileName, kGameDescriptor) == 0)
-        icon = StripIcon(0);
+        icon = g_batch.stripIcon(0);
     else
         icon = IconFromValue(value);
     if (icon == nullptr && g_state.FirstGeneration != 0)
-        icon = StripIcon(kGenericStripPicture);
-    bool shared = false;
-    if (icon == nullptr) {
-        icon = LoadIconA(nullptr, IDI_APPLICATION);
-        shared = true;
-    }
-
-    int count = ImageList_GetImageCount(g_state.ListImages);
-    if (icon == nullptr || ImageList_ReplaceIcon(g_state.ListImages, -1, icon) == -1)
-        ImageList_SetImageCount(g_state.ListImages, count + 1);  // a blank keeps pictures and rows paired
-    if (icon != nullptr && !shared)
-        DestroyIcon(icon);
+        icon = g_batch.stripIcon(kGenericStripPicture);
+    if (icon == nullptr)
+        icon = LoadIconA(nullptr, IDI_APPLICATION);  // shared: never destroyed
+    g_batch.add(icon);
+    if (single)
+        g_batch.end();
 }
 
 void RemoveLastPicture()
 {
-    if (g_state.ListImages != nullptr)
+    if (g_state.ListImages != nullptr && !g_batch.dropLast())
         ImageList_Remove(g_state.ListImages, ImageList_GetImageCount(g_state.ListImages) - 1);
 }

@@ -1,9 +1,11 @@
 // Reads one mod descriptor into a ModRecord and adds its row to the mod list.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "core/descriptor_text.h"
 #include "core/file_routines.h"
@@ -20,6 +22,29 @@ namespace {
 
 constexpr std::size_t kSectionRoom = 32767;
 
+// Cuts one override line into entry, in a line of just its length. False when
+// the line is no override or there is no memory for it.
+bool CutOverrideInto(OverrideEntry& entry, const char* source)
+{
+    try {
+        entry.line.resize(strnlen(source, kOverrideLineRoom - 1));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return CutOverrideLine(source, entry.line.data(), entry.line.size() + 1, &entry.key, &entry.value);
+}
+
+// The archive list of an ARKO value, each name with its terminating zero.
+std::string ArchiveList(const char* value)
+{
+    char list[kArchiveListRoom];
+    SplitArchiveList(value, list, sizeof list);
+    std::size_t length = 0;
+    while (length < sizeof list && list[length] != '\0')
+        length += strnlen(list + length, sizeof list - length) + 1;
+    return std::string(list, std::min(length, sizeof list));
+}
+
 // Builds the override list of one section, in file order.
 OverrideEntry* ReadOverrideList(const char* path, const char* section)
 {
@@ -30,15 +55,11 @@ OverrideEntry* ReadOverrideList(const char* path, const char* section)
     OverrideEntry* first = nullptr;
     OverrideEntry** tail = &first;
     for (const char* line = lines.get(); *line != '\0'; line += std::strlen(line) + 1) {
-        OverrideEntry* entry = new (std::nothrow) OverrideEntry{};
-        if (entry == nullptr)
+        std::unique_ptr<OverrideEntry> entry(new (std::nothrow) OverrideEntry{});
+        if (!entry || !CutOverrideInto(*entry, line))
             continue;
-        if (!CutOverrideLine(line, entry->line, sizeof entry->line, &entry->key, &entry->value)) {
-            delete entry;
-            continue;
-        }
-        *tail = entry;
-        tail = &entry->next;
+        *tail = entry.release();
+        tail = &(*tail)->next;
     }
     return first;
 }
@@ -98,10 +119,15 @@ bool ParseModDescriptor(const char* descriptorPath)
         CopyText(record->base, record->name);
     CharLowerA(record->base);
 
-    SplitArchiveList(scratch, record->archives, sizeof record->archives);
+    try {
+        record->archives = ArchiveList(scratch);
 #if STARTER_PLAYER_BUILD
-    BuildInfoTexts(*record, path, fileName);
+        BuildInfoTexts(*record, path, fileName);
 #endif
+    } catch (const std::bad_alloc&) {
+        delete record;
+        return false;
+    }
     AppendDescriptorPicture(path, fileName);
     BuildRowLabel(*record, path, fileName);
     record->overrides = ReadOverrideList(path, "OVERRIDES");

@@ -4,6 +4,11 @@
 
 #include "core/mod_record.h"
 
+// Between these two, pictures wait and reach ListImages together (at the end
+// at the latest), and each distinct icon is made only once.
+void BeginPictureBatch();
+void EndPictureBatch();
+
 // Appends exactly one picture to ListImages for the descriptor at path.
 void AppendDescriptorPicture(const char* path, const char* fileName);
 

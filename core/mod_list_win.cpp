@@ -17,6 +17,25 @@ void ParseInSystemDir(const char* fileName)
         ParseModDescriptor(g_state.DialogScratch);
 }
 
+// "ValdunGame.ini" first, then the others in directory order.
+void ParseEveryDescriptor()
+{
+    ParseInSystemDir(kGameDescriptor);
+
+    char pattern[kPathRoom];
+    if (JoinStrings(pattern, g_state.SystemDir, "*.ini") == nullptr)
+        return;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(pattern, &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (lstrcmpiA(entry.cFileName, kGameDescriptor) != 0)
+            ParseInSystemDir(entry.cFileName);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+}
+
 } // namespace
 
 void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls)
@@ -64,26 +83,19 @@ void ScanModDescriptors()
     // the list is filled once they are back.
     if (g_state.RecoveryPending != 0)
         return;
-    ParseInSystemDir(kGameDescriptor);
-
-    char pattern[kPathRoom];
-    if (JoinStrings(pattern, g_state.SystemDir, "*.ini") == nullptr)
-        return;
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(pattern, &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        if (lstrcmpiA(entry.cFileName, kGameDescriptor) != 0)
-            ParseInSystemDir(entry.cFileName);
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
+    // Drawn once when full, not once per row.
+    HWND list = g_state.ModList;
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    BeginPictureBatch();
+    ParseEveryDescriptor();
+    EndPictureBatch();
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
 
     // A row chosen with "-game:" may lie below the visible part of the list.
-    int selected = static_cast<int>(SendMessageA(g_state.ModList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                                 LVNI_SELECTED));
+    int selected = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     if (selected >= 0)
-        SendMessageA(g_state.ModList, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selected), FALSE);
+        SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selected), FALSE);
 }
 
 bool AppendModRow(ModRecord* record, const char* fileName)

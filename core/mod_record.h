@@ -1,5 +1,7 @@
 // One parsed mod descriptor and its override lines. Made once while the dialog
-// initialises, held by its list row as item data, never freed.
+// initialises, held by its list row as item data, never freed. Texts take the
+// room of what the descriptor says, within the limits below: a few thousand
+// descriptors must not cost hundreds of megabytes.
 #pragma once
 
 #include <string>
@@ -17,9 +19,9 @@ constexpr std::size_t kInfoTextRoom = 20500;
 
 struct OverrideEntry {
     OverrideEntry* next;
-    // The line, cut in place: a zero replaces the first "=" and the first "."
-    // before it, so that line reads as the section.
-    char line[kOverrideLineRoom];
+    // The line (within kOverrideLineRoom), cut in place: a zero replaces the
+    // first "=" and the first "." before it, so that line reads as the section.
+    std::string line;
     const char* key;
     const char* value;
     // The target file's value from before the run, kept whole however long it
@@ -30,11 +32,12 @@ struct OverrideEntry {
 struct ModRecord {
     char name[kPathRoom];  // descriptor file name without ".ini", lower case
     char base[kPathRoom];  // [MOD] Base, lower case; the name when absent
-    // [FILES] ARKO split into terminated names, ended by an empty one.
-    char archives[kArchiveListRoom];
+    // [FILES] ARKO split into names, each with its terminating zero; the
+    // string's own terminator is the empty name that ends the list.
+    std::string archives;
 #if STARTER_PLAYER_BUILD
-    char description[kDescriptionRoom];
-    char infoText[kInfoTextRoom];
+    std::string description;  // within kDescriptionRoom
+    std::string infoText;     // within kInfoTextRoom
 #endif
     OverrideEntry* overrides;       // [OVERRIDES], for "Valdun.ini"
     OverrideEntry* addonOverrides;  // [OVERRIDES_SP], for "Corvel.ini"

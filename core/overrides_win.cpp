@@ -7,7 +7,7 @@
 void ApplyOverrides(OverrideEntry* list, const char* settingsFile)
 {
     for (OverrideEntry* entry = list; entry != nullptr; entry = entry->next) {
-        const char* section = entry->line;
+        const char* section = entry->line.c_str();
         if (!ReadProfileValueWhole(settingsFile, section, entry->key, entry->savedValue) ||
             entry->savedValue.empty())
             entry->savedValue = InvalidMarker;
@@ -24,6 +24,6 @@ void RestoreOverrides(const OverrideEntry* list, const char* settingsFile)
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         // Empty means the entry was never applied: there is nothing to undo.
         if (!(*entry)->savedValue.empty() && (*entry)->savedValue != InvalidMarker)
-            WriteProfileText(settingsFile, (*entry)->line, (*entry)->key, (*entry)->savedValue.c_str());
+            WriteProfileText(settingsFile, (*entry)->line.c_str(), (*entry)->key, (*entry)->savedValue.c_str());
     }
 }

@@ -28,7 +28,7 @@ void RunRecorder::AddOverrides(const OverrideEntry* list, SettingsFile file, con
     for (const OverrideEntry* entry = list; entry != nullptr; entry = entry->next) {
         std::string value;
         // Only keys that exist with a value are ever changed by a run.
-        if (ReadProfileValueWhole(path, entry->line, entry->key, value) && !value.empty() && value != InvalidMarker)
+        if (ReadProfileValueWhole(path, entry->line.c_str(), entry->key, value) && !value.empty() && value != InvalidMarker)
             journal_.overrides.push_back({file, entry->line, entry->key, value});
     }
 }

@@ -19,6 +19,11 @@ const char* ReadInfoValue(const void* context, const char* key)
 void BuildInfoTexts(ModRecord& record, const char* path, const char* fileName)
 {
     static_assert(kInfoValueRoom <= sizeof g_state.ParseScratch);
-    InfoTextTargets targets = {record.description, sizeof record.description, record.infoText, sizeof record.infoText};
+    // Built in full rooms, kept in what they need.
+    static char description[kDescriptionRoom];
+    static char infoText[kInfoTextRoom];
+    InfoTextTargets targets = {description, sizeof description, infoText, sizeof infoText};
     ComposeInfoTexts(targets, g_state.RtfHeader, g_state.VersionLabel, fileName, ReadInfoValue, path);
+    record.description = description;
+    record.infoText = infoText;
 }

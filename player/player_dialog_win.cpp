@@ -62,9 +62,9 @@ void ShowSelectedMod()
     if (record == nullptr)
         return;
     EnableWindow(g_state.PlayButton, TRUE);
-    StreamTextIntoPane(g_state.InfoPane, record->infoText, static_cast<int>(strnlen(record->infoText, sizeof record->infoText)));
-    StreamTextIntoPane(g_state.DescriptionPane, record->description,
-                       static_cast<int>(strnlen(record->description, sizeof record->description)));
+    StreamTextIntoPane(g_state.InfoPane, record->infoText.c_str(), static_cast<int>(record->infoText.size()));
+    StreamTextIntoPane(g_state.DescriptionPane, record->description.c_str(),
+                       static_cast<int>(record->description.size()));
 }
 
 INT_PTR HandleNotify(HWND dialog, const NMHDR& header, LPARAM lParam)

@@ -16,12 +16,8 @@ namespace {
 std::unique_ptr<ModRecord> RecordWithArchives(std::initializer_list<const char*> names)
 {
     auto record = std::make_unique<ModRecord>();
-    char* next = record->archives;
-    for (const char* name : names) {
-        std::size_t length = std::string(name).size() + 1;
-        std::copy(name, name + length, next);
-        next += length;
-    }
+    for (const char* name : names)
+        record->archives.append(name, std::string(name).size() + 1);
     return record;
 }
 

@@ -61,7 +61,7 @@ private:
 std::vector<std::string> Archives(const ModRecord& record)
 {
     std::vector<std::string> names;
-    for (const char* name = record.archives; *name != '\0'; name += std::string(name).size() + 1)
+    for (const char* name = record.archives.c_str(); *name != '\0'; name += std::string(name).size() + 1)
         names.emplace_back(name);
     return names;
 }
@@ -75,7 +75,7 @@ std::vector<Override> Overrides(const OverrideEntry* entry)
 {
     std::vector<Override> lines;
     for (; entry != nullptr; entry = entry->next)
-        lines.push_back({entry->line, entry->key, entry->value});
+        lines.push_back({entry->line.c_str(), entry->key, entry->value});
     return lines;
 }
 
@@ -154,6 +154,19 @@ TEST_F(ModDescriptorTest, KeepsOverrideListsInFileOrder)
     ASSERT_TRUE(parse("plain.ini", "[FILES]\r\nARKO=a.mod\r\n[OVERRIDES]\r\n"));
     EXPECT_EQ(lastRecord()->overrides, nullptr);
     EXPECT_EQ(lastRecord()->addonOverrides, nullptr);
+}
+
+// Records hold what a descriptor says, cut where the limits lie: 4095
+// characters of ARKO, 4099 of an override line.
+TEST_F(ModDescriptorTest, CutsLongValuesAtTheirLimits)
+{
+    const std::string longName(5000, 'n');
+    const std::string longValue(5000, 'v');
+    ASSERT_TRUE(parse("long.ini", "[FILES]\r\nARKO=a.mod  " + longName + "\r\n[OVERRIDES]\r\nGAME.key=" + longValue +
+                                      "\r\nGAME.next=1\r\n"));
+    EXPECT_EQ(Archives(*lastRecord()), (std::vector<std::string>{"a.mod", std::string(4095 - 7, 'n')}));
+    EXPECT_EQ(Overrides(lastRecord()->overrides),
+              (std::vector<Override>{{"GAME", "key", std::string(4099 - 9, 'v')}, {"GAME", "next", "1"}}));
 }
 
 TEST_F(ModDescriptorTest, RowsGetLabelsPicturesAndThePreselection)

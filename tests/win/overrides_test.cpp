@@ -27,14 +27,9 @@ public:
     {
         for (const Line& line : lines) {
             auto entry = std::make_unique<OverrideEntry>();
-            char* text = entry->line;
-            std::strcpy(text, line.section);
-            char* key = text + std::strlen(text) + 1;
-            std::strcpy(key, line.key);
-            char* value = key + std::strlen(key) + 1;
-            std::strcpy(value, line.value.c_str());
-            entry->key = key;
-            entry->value = value;
+            entry->line = std::string(line.section) + '\0' + line.key + '\0' + line.value;
+            entry->key = entry->line.c_str() + std::strlen(line.section) + 1;
+            entry->value = entry->key + std::strlen(entry->key) + 1;
             if (!entries_.empty())
                 entries_.back()->next = entry.get();
             entries_.push_back(std::move(entry));

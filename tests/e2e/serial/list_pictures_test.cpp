@@ -3,6 +3,7 @@
 // from files. Serial: the list must lie above every other window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "resources/resource_ids.h"
@@ -61,6 +62,29 @@ TEST_P(GenerationPicturesTest, RowsShowTheirStripPictureOrTheFallback)
 INSTANTIATE_TEST_SUITE_P(Generations, GenerationPicturesTest,
                          testing::Combine(testing::Values(StarterBuild::Developer, StarterBuild::Player),
                                           testing::Bool()));
+
+// The list gets its pictures in groups; a long list must keep picture i with
+// row i across the groups' borders.
+TEST(LongListPictures, EveryRowKeepsItsOwnPicture)
+{
+    constexpr int kLongListRows = 300;
+    GameInstallation installation(StarterBuild::Developer);
+    installation.writeFile("System\\Valdun2.exe", "second generation");
+    char name[32];
+    for (int i = 0; i < kLongListRows; ++i) {
+        std::snprintf(name, sizeof name, "System\\mod%03d.ini", i);
+        installation.writeFile(name, "[FILES]\r\nARKO=\r\n[INFO]\r\nIcon=" + std::to_string(i % 29 + 1) + "\r\n");
+    }
+    StarterProcess starter(installation);
+    ASSERT_NE(starter.waitForDialog(), nullptr);
+    HWND list = starter.control(IDC_MOD_LIST);
+    ASSERT_EQ(ReadListRows(list).size(), static_cast<std::size_t>(kLongListRows));
+    SelectListRow(list, -1);
+    const std::string exe = installation.starterPath();
+    for (int row : {0, 1, 254, 255, 256, 257, 298, 299})
+        EXPECT_TRUE(RowShowsPicture(list, row, StripPicture(exe, row % 29 + 1))) << row;
+    starter.close();
+}
 
 TEST(FilePictures, IconsAreTakenByPositionAndByResourceId)
 {
