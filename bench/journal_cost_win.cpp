@@ -87,7 +87,7 @@ int main()
     WriteSmallFile(systemDir + "Corvel.ini", "[SOUND]\r\nvolume=7\r\n");
     CopyText(g_state.SystemDir, systemDir.c_str());
     CopyText(g_state.GameRoot, root.c_str());
-    InterlockedExchange(&g_state.FirstGeneration, 1);
+    g_state.FirstGeneration = true;
 
     ModRecord mod{};
     std::size_t at = 0;

@@ -31,25 +31,27 @@ else()
 endif()
 configure_file(resources/generated_files.h.in ${CMAKE_BINARY_DIR}/generated/generated_files.h @ONLY)
 
-function(starter_executable name variant player)
-  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*_win.cpp)
-  list(REMOVE_ITEM core_sources ${CMAKE_SOURCE_DIR}/core/entry_point_win.cpp)
-  file(GLOB front_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${variant}/*_win.cpp)
+# The core: the game run, the mod list, the start-up. Both starters link it.
+file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*_win.cpp)
+add_library(starter_core STATIC ${CORE_SOURCES})
+target_compile_definitions(starter_core PUBLIC ${STARTER_WINDOWS_DEFINITIONS})
+target_compile_options(starter_core PRIVATE ${STARTER_WARNINGS})
+target_link_libraries(starter_core PUBLIC starter_portable ${STARTER_SYSTEM_LIBRARIES})
 
-  add_library(core_${variant} STATIC ${core_sources})
-  target_compile_definitions(core_${variant} PUBLIC STARTER_PLAYER_BUILD=${player} ${STARTER_WINDOWS_DEFINITIONS})
-  target_compile_options(core_${variant} PRIVATE ${STARTER_WARNINGS})
-  target_link_libraries(core_${variant} PUBLIC starter_portable ${STARTER_SYSTEM_LIBRARIES})
+# A front end: its dialog file (with WinMain and the front end the core is
+# given) goes into the executable, the rest of its Windows code into a library.
+function(starter_executable name variant)
+  set(dialog_source ${CMAKE_SOURCE_DIR}/${variant}/${variant}_dialog_win.cpp)
+  file(GLOB front_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${variant}/*_win.cpp)
+  list(REMOVE_ITEM front_sources ${dialog_source})
 
   add_library(front_${variant} STATIC ${front_sources})
   target_compile_options(front_${variant} PRIVATE ${STARTER_WARNINGS})
-  target_link_libraries(front_${variant} PUBLIC core_${variant})
+  target_link_libraries(front_${variant} PUBLIC starter_core)
 
-  add_executable(${name} WIN32 ${CMAKE_SOURCE_DIR}/core/entry_point_win.cpp
-                 ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
-  # The front end's objects go in whole: they define the dialog procedure and
-  # hook that the core calls.
-  target_link_libraries(${name} PRIVATE -Wl,--whole-archive front_${variant} -Wl,--no-whole-archive core_${variant})
+  add_executable(${name} WIN32 ${dialog_source} ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
+  target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${STARTER_WARNINGS}>)
+  target_link_libraries(${name} PRIVATE front_${variant})
   target_link_options(${name} PRIVATE ${STARTER_STATIC_LINK} -mwindows $<$<CONFIG:Release>:-s>)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR}/generated)
   # windres does not report the files its script includes.
@@ -63,8 +65,8 @@ function(starter_executable name variant player)
   endif()
 endfunction()
 
-starter_executable(ValdunStarter_mod developer 0)
-starter_executable(ValdunStarter player 1)
+starter_executable(ValdunStarter_mod developer)
+starter_executable(ValdunStarter player)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/CMakeLists.txt)
   add_subdirectory(tests)

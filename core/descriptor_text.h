@@ -44,8 +44,9 @@ IconChoice ParseIconValue(const char* value);
 // An escape of 00 ends the text there; other backslashes stay as they are.
 void DecodeTitleEscapes(char* text);
 
-// The developer build's row label: " " + fileName, and " -> " + base + ".ini"
-// when base differs from name (both lower case). False when cut to room.
+// The plain row label, the one the developer starter shows: " " + fileName,
+// and " -> " + base + ".ini" when base differs from name (both lower case).
+// False when cut to room.
 bool BuildDeveloperLabel(char* label, std::size_t room, const char* fileName, const char* name, const char* base);
 
 // Finishes the player build's row label, which holds " " and the title read

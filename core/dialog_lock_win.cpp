@@ -1,22 +1,12 @@
 #include "core/game_run_steps.h"
 
-#include <iterator>
+#include <ranges>
 
-#include "core/build_variant.h"
+#include "core/front_end.h"
 #include "core/mod_list.h"
-#include "resources/resource_ids.h"
+#include "core/starter_state.h"
 
 namespace {
-
-// Locked in this order, unlocked in the reverse one.
-#if STARTER_PLAYER_BUILD
-constexpr int kLockedControls[] = {IDC_MOD_LIST, IDC_PLAY};
-#else
-constexpr int kLockedControls[] = {
-    IDC_MOD_LIST, IDC_PLAY,      IDC_PARAMETERS,       IDC_EDITOR,       IDC_REPARSE,      IDC_WINDOW_MODE, IDC_NO_MUSIC,
-    IDC_NO_SOUND, IDC_LEVEL,     IDC_CONVERT_TEXTURES, IDC_CONVERT_DATA, IDC_CONVERT_ALL, IDC_PHYSICAL_FIRST,
-};
-#endif
 
 void EnableCloseCommand(HWND dialog, bool enable)
 {
@@ -37,8 +27,8 @@ void SetNoCloseStyle(HWND dialog, bool set)
 
 void LockDialog(HWND dialog)
 {
-    for (int id : kLockedControls)
-        EnableWindow(GetDlgItem(dialog, id), FALSE);
+    for (const LockedControl& control : g_state.Front->LockedControls())
+        EnableWindow(GetDlgItem(dialog, control.id), FALSE);
     SetNoCloseStyle(dialog, true);
     EnableCloseCommand(dialog, false);
     DrawMenuBar(dialog);
@@ -51,8 +41,6 @@ void UnlockDialog(HWND dialog)
     DrawMenuBar(dialog);
     // The launch buttons follow the selection, as they do outside a run.
     const bool selected = GetSelectedMod() != nullptr;
-    for (auto id = std::rbegin(kLockedControls); id != std::rend(kLockedControls); ++id) {
-        const bool launches = *id == IDC_PLAY || *id == IDC_EDITOR;
-        EnableWindow(GetDlgItem(dialog, *id), !launches || selected);
-    }
+    for (const LockedControl& control : g_state.Front->LockedControls() | std::views::reverse)
+        EnableWindow(GetDlgItem(dialog, control.id), !control.launches || selected);
 }

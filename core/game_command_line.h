@@ -15,6 +15,10 @@ constexpr std::size_t kLongestExecutableName = sizeof("Terrax2.exe") > sizeof("V
 constexpr std::size_t kPlayerCommandLineRoom =
     1 + (kPathRoom - 1) + kLongestExecutableName + 2 + 6 + (kPathRoom - 1) + 4 + 1;
 
+// Room for any starter's command line: the player's and the developer's
+// additions, which are cut to what fits.
+constexpr std::size_t kCommandLineRoom = 4360;
+
 // The executable a run starts, by generation and (developer build) editor.
 const char* GameExecutableName(bool firstGeneration, bool editorRequested);
 

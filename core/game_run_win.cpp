@@ -1,9 +1,11 @@
 #include "core/game_run.h"
 
+#include <utility>
+
 #include "core/archives.h"
-#include "core/build_variant.h"
 #include "core/descriptor_text.h"
 #include "core/file_routines.h"
+#include "core/front_end.h"
 #include "core/game_command_line.h"
 #include "core/game_run_steps.h"
 #include "core/mod_list.h"
@@ -15,9 +17,6 @@
 #include "core/starter_state.h"
 #include "core/system_message.h"
 #include "core/text_routines.h"
-#if !STARTER_PLAYER_BUILD
-#include "developer/launch_options.h"
-#endif
 
 namespace {
 
@@ -65,19 +64,11 @@ bool SwapsDescriptor(const ModRecord& mod)
 // be recorded, so the game was not started.
 bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder)
 {
-    const bool firstGeneration = g_state.FirstGeneration != 0;
-#if STARTER_PLAYER_BUILD
-    const bool editor = false;
-    char commandLine[kPlayerCommandLineRoom];
-#else
-    const bool editor = g_state.EditorRequested != 0;
-    char (&commandLine)[kCommandLineRoom] = g_state.GameCommandLine;
-#endif
-    const char* executable = GameExecutableName(firstGeneration, editor);
+    FrontEnd& front = *g_state.Front;
+    const char* executable = GameExecutableName(g_state.FirstGeneration, front.StartsEditor());
+    char commandLine[kCommandLineRoom];
     BuildGameCommandLine(commandLine, sizeof commandLine, g_state.SystemDir, executable, mod.base);
-#if !STARTER_PLAYER_BUILD
-    AppendDeveloperOptions(dialog, commandLine, sizeof commandLine);
-#endif
+    front.ExtendCommandLine(dialog, commandLine, sizeof commandLine);
 
     PROCESS_INFORMATION game;
     DWORD error = 0;
@@ -107,7 +98,7 @@ bool PrepareAndPlay(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecor
         return false;
     ApplyOverrides(mod.overrides, files.gameSettings);
     ApplyOverrides(mod.addonOverrides, files.addonSettings);
-    if (g_state.FirstGeneration == 0 && FileExists(files.dump.savedDump)) {
+    if (!g_state.FirstGeneration && FileExists(files.dump.savedDump)) {
         if (!recorder.RecordDumpConsumed())
             return false;
         PlaceSavedDump(files.dump, files.gameSettings);
@@ -138,7 +129,7 @@ void RunGame(HWND dialog)
     RunFiles files;
     if (!NameRunFiles(files, *mod))
         return;
-    if (InterlockedExchange(&g_state.LaunchBusy, 1) != 0)
+    if (std::exchange(g_state.LaunchBusy, true))
         return;
 
     HWND focus = GetFocus();
@@ -149,8 +140,8 @@ void RunGame(HWND dialog)
     UnlockDialog(dialog);
     if (focus != nullptr)
         SetFocus(focus);
-    InterlockedExchange(&g_state.LaunchBusy, 0);
-    if (InterlockedExchange(&g_state.CloseAfterRun, 0) != 0) {
+    g_state.LaunchBusy = false;
+    if (std::exchange(g_state.CloseAfterRun, false)) {
         SendMessageA(dialog, WM_CLOSE, 0, 0);
     } else if (IsIconic(dialog)) {
         ShowWindow(dialog, SW_RESTORE);

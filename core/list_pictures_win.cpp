@@ -252,7 +252,7 @@ void SetDialogIcon(HWND dialog)
 {
     HICON big = nullptr;
     HICON small = nullptr;
-    if (g_state.FirstGeneration != 0 && g_state.IconStrip != nullptr) {
+    if (g_state.FirstGeneration && g_state.IconStrip != nullptr) {
         big = small = StripIcon(0);
     } else {
         // The icon group's own small image looks better than a shrunk big one.
@@ -288,16 +288,15 @@ void AppendDescriptorPicture(const char* path, const char* fileName)
         return;
     }
 
-    char* value = g_state.ParseScratch;
-    value[0] = '\0';
-    ReadProfileText(path, "INFO", "Icon", "", value, kDescriptorValueReadRoom);
+    char value[kDescriptorValueReadRoom] = "";
+    ReadProfileText(path, "INFO", "Icon", "", value);
 
     HICON icon = nullptr;
-    if (g_state.FirstGeneration != 0 && g_state.IconStrip != nullptr && lstrcmpiA(fileName, kGameDescriptor) == 0)
+    if (g_state.FirstGeneration && g_state.IconStrip != nullptr && lstrcmpiA(fileName, kGameDescriptor) == 0)
         icon = g_batch.stripIcon(0);
     else
         icon = IconFromValue(value);
-    if (icon == nullptr && g_state.FirstGeneration != 0)
+    if (icon == nullptr && g_state.FirstGeneration)
         icon = g_batch.stripIcon(kGenericStripPicture);
     if (icon == nullptr)
         icon = LoadIconA(nullptr, IDI_APPLICATION);  // shared: never destroyed

@@ -9,14 +9,12 @@
 
 #include "core/descriptor_text.h"
 #include "core/file_routines.h"
+#include "core/front_end.h"
 #include "core/mod_list.h"
 #include "core/mod_list_rows.h"
 #include "core/profile.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
-#if STARTER_PLAYER_BUILD
-#include "player/info_texts.h"
-#endif
 
 namespace {
 
@@ -73,38 +71,20 @@ void FreeOverrideList(OverrideEntry* entry)
     }
 }
 
-// The row label in ParseScratch.
-void BuildRowLabel(const ModRecord& record, const char* path, const char* fileName)
-{
-    char* label = g_state.ParseScratch;
-#if STARTER_PLAYER_BUILD
-    (void)record;
-    label[0] = ' ';
-    ReadProfileText(path, "INFO", "Title", fileName, label + 1, kDescriptorValueReadRoom);
-    FinishPlayerLabel(label, sizeof g_state.ParseScratch, fileName);
-#else
-    (void)path;
-    BuildDeveloperLabel(label, sizeof g_state.ParseScratch, fileName, record.name, record.base);
-#endif
-}
-
 } // namespace
 
 bool ParseModDescriptor(const char* descriptorPath)
 {
-    // Our own copy: the caller's text may be a scratch that the steps below
-    // (the player's information texts) use as well.
-    char path[kPathRoom];
-    if (descriptorPath == nullptr || !CopyText(path, descriptorPath))
+    if (descriptorPath == nullptr)
         return false;
+    const char* path = descriptorPath;
     const char* fileName = FileNamePart(path);
     if (std::strchr(fileName, ' ') != nullptr || !FileExists(path))
         return false;
 
-    char* scratch = g_state.ParseScratch;
-    std::memset(scratch, 0, sizeof g_state.ParseScratch);
-    ReadProfileText(path, "FILES", "ARKO", InvalidMarker, scratch, kDescriptorValueReadRoom);
-    if (std::strcmp(scratch, InvalidMarker) == 0)
+    char arko[kDescriptorValueReadRoom] = {};
+    ReadProfileText(path, "FILES", "ARKO", InvalidMarker, arko, sizeof arko);
+    if (std::strcmp(arko, InvalidMarker) == 0)
         return false;
 
     ModRecord* record = new (std::nothrow) ModRecord{};
@@ -119,21 +99,22 @@ bool ParseModDescriptor(const char* descriptorPath)
         CopyText(record->base, record->name);
     CharLowerA(record->base);
 
+    char label[kRowLabelRoom];
     try {
-        record->archives = ArchiveList(scratch);
-#if STARTER_PLAYER_BUILD
-        BuildInfoTexts(*record, path, fileName);
-#endif
+        record->archives = ArchiveList(arko);
+        BuildDeveloperLabel(label, sizeof label, fileName, record->name, record->base);
+        // Without a front end (the core's own tests) the row keeps the plain label.
+        if (g_state.Front != nullptr)
+            g_state.Front->ReadDescriptorTexts(*record, path, fileName, label, sizeof label);
     } catch (const std::bad_alloc&) {
         delete record;
         return false;
     }
     AppendDescriptorPicture(path, fileName);
-    BuildRowLabel(*record, path, fileName);
     record->overrides = ReadOverrideList(path, "OVERRIDES");
     record->addonOverrides = ReadOverrideList(path, "OVERRIDES_SP");
 
-    if (!AppendModRow(record, fileName)) {
+    if (!AppendModRow(record, fileName, label)) {
         RemoveLastPicture();  // pictures and rows stay paired
         FreeOverrideList(record->overrides);
         FreeOverrideList(record->addonOverrides);

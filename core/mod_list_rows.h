@@ -15,6 +15,6 @@ void AppendDescriptorPicture(const char* path, const char* fileName);
 // Takes back the last picture when its row could not be added.
 void RemoveLastPicture();
 
-// Appends the row of record, labelled with ParseScratch, selected when
-// fileName is PreselectedDescriptor. False when the list refused the row.
-bool AppendModRow(ModRecord* record, const char* fileName);
+// Appends the row of record with label, selected when fileName is
+// PreselectedDescriptor. False when the list refused the row.
+bool AppendModRow(ModRecord* record, const char* fileName, const char* label);

@@ -13,8 +13,9 @@ namespace {
 
 void ParseInSystemDir(const char* fileName)
 {
-    if (JoinStrings(g_state.DialogScratch, g_state.SystemDir, fileName) != nullptr)
-        ParseModDescriptor(g_state.DialogScratch);
+    char path[kPathRoom];
+    if (JoinStrings(path, g_state.SystemDir, fileName) != nullptr)
+        ParseModDescriptor(path);
 }
 
 // "ValdunGame.ini" first, then the others in directory order.
@@ -81,7 +82,7 @@ void ScanModDescriptors()
 {
     // While an interrupted run is finished, descriptors may still be swapped:
     // the list is filled once they are back.
-    if (g_state.RecoveryPending != 0)
+    if (g_state.RecoveryPending)
         return;
     // Drawn once when full, not once per row.
     HWND list = g_state.ModList;
@@ -98,13 +99,13 @@ void ScanModDescriptors()
         SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selected), FALSE);
 }
 
-bool AppendModRow(ModRecord* record, const char* fileName)
+bool AppendModRow(ModRecord* record, const char* fileName, const char* label)
 {
     int row = static_cast<int>(SendMessageA(g_state.ModList, LVM_GETITEMCOUNT, 0, 0));
     LVITEMA item = {};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = row;
-    item.pszText = g_state.ParseScratch;
+    item.pszText = const_cast<char*>(label);
     item.iImage = row;
     item.lParam = reinterpret_cast<LPARAM>(record);
     if (lstrcmpiA(fileName, g_state.PreselectedDescriptor) == 0) {

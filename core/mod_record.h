@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/build_variant.h"
 #include "core/command_line.h"
 
 // Marks a missing [FILES] ARKO key, and a setting that an override left alone.
@@ -35,10 +34,10 @@ struct ModRecord {
     // [FILES] ARKO split into names, each with its terminating zero; the
     // string's own terminator is the empty name that ends the list.
     std::string archives;
-#if STARTER_PLAYER_BUILD
+    // What a front end keeps of the descriptor's [INFO] texts (the player's
+    // panes); empty in the developer starter.
     std::string description;  // within kDescriptionRoom
     std::string infoText;     // within kInfoTextRoom
-#endif
     OverrideEntry* overrides;       // [OVERRIDES], for "Valdun.ini"
     OverrideEntry* addonOverrides;  // [OVERRIDES_SP], for "Corvel.ini"
 };

@@ -2,6 +2,8 @@
 
 #include <tlhelp32.h>
 
+#include <utility>
+
 #include "core/game_run_steps.h"
 #include "core/mod_list.h"
 #include "core/run_journal_file.h"
@@ -62,8 +64,8 @@ void ShowUnreadableJournal(HWND owner, unsigned long error)
 // A start-up run request is dropped while something is still to be put back.
 void DropAutoStart()
 {
-    InterlockedExchange(&g_state.AutoStart, 0);
-    InterlockedExchange(&g_state.CloseAfterRun, 0);
+    g_state.AutoStart = false;
+    g_state.CloseAfterRun = false;
 }
 
 } // namespace
@@ -98,13 +100,13 @@ bool BeginRecovery()
             DropAutoStart();
         return false;
     }
-    InterlockedExchange(&g_state.RecoveryPending, 1);
+    g_state.RecoveryPending = true;
     return true;
 }
 
 bool FinishInterruptedRunShown(HWND dialog)
 {
-    if (InterlockedExchange(&g_state.LaunchBusy, 1) != 0)
+    if (std::exchange(g_state.LaunchBusy, true))
         return false;
     if (dialog != nullptr) {
         LockDialog(dialog);
@@ -116,14 +118,14 @@ bool FinishInterruptedRunShown(HWND dialog)
     }
     g_interruptedGame = nullptr;
     const bool undone = FinishUndo(dialog, g_interrupted);
-    InterlockedExchange(&g_state.RecoveryPending, 0);
+    g_state.RecoveryPending = false;
     if (dialog != nullptr && IsWindow(dialog)) {
         ScanModDescriptors();
         UnlockDialog(dialog);
         // The locked dialog lost its focus; the list takes it as at a start.
         SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(g_state.ModList), TRUE);
     }
-    InterlockedExchange(&g_state.LaunchBusy, 0);
+    g_state.LaunchBusy = false;
     return undone;
 }
 

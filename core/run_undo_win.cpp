@@ -52,7 +52,7 @@ bool PutDumpBack(RunJournal& journal, UndoFailure& failure)
     if (!journal.dumpConsumed && !journal.gameStarting)
         return true;
     DumpFiles dump;
-    if (g_state.FirstGeneration == 0 && NameDumpFiles(dump, g_state.GameRoot, journal.base.c_str())) {
+    if (!g_state.FirstGeneration && NameDumpFiles(dump, g_state.GameRoot, journal.base.c_str())) {
         RemoveCopyDraft(dump.liveDump);
         RemoveCopyDraft(dump.savedDump);
         const std::string settings = SystemFile("Valdun.ini");

@@ -1,13 +1,15 @@
-// Entry point and main routine of both starters.
+// Entry point and main routine of both starters, each run for its front end.
 #pragma once
 
 #include <windows.h>
 
-// Splits the program name off the command line, runs StarterMain and ends the
-// process with its result.
-[[noreturn]] void StarterEntry();
+class FrontEnd;
 
-// Guards the installation, fills the state, creates the dialog and runs the
-// message loop until the dialog is gone. Returns 0; ends the process itself
-// with 1 when another starter runs from the same directory.
-int StarterMain(HINSTANCE instance, const char* rest);
+// Splits the program name off the command line, runs StarterMain and ends the
+// process with its result. Each front end's WinMain calls it.
+[[noreturn]] void StarterEntry(FrontEnd& front);
+
+// Guards the installation, finds the start-up facts, creates the front end's
+// dialog and runs the message loop until the dialog is gone. Returns 0; ends
+// the process itself with 1 when another starter runs from the same directory.
+int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front);

@@ -2,8 +2,11 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "core/command_line.h"
 #include "core/file_routines.h"
+#include "core/front_end.h"
 #include "core/game_run.h"
 #include "core/guard_name.h"
 #include "core/run_recovery.h"
@@ -13,19 +16,10 @@
 #include "core/text_routines.h"
 #include "resources/resource_ids.h"
 
+// Zero-initialised at process start and never freed.
+StarterState g_state;
+
 namespace {
-
-#if STARTER_PLAYER_BUILD
-constexpr char kDefaultRtfHeader[] =
-    "\\ansi\\ansicpg1252\\deflang1033\\deff0{\\fonttbl{\\f0\\fcharset0 MS Shell Dlg;}}\\fs16\\pard\\qc";
-constexpr char kDefaultVersionLabel[] = "Version: ";
-
-void LoadLabel(HINSTANCE instance, UINT id, char (&label)[kLabelRoom], const char* fallback)
-{
-    if (LoadStringA(instance, id, label, static_cast<int>(kLabelRoom)) <= 0)
-        CopyText(label, fallback);
-}
-#endif
 
 // Takes the instance guard: a named mutex per installation directory. Returns
 // the held handle, or null when the starter runs without one. Ends the process
@@ -75,7 +69,7 @@ void FindDirectories()
         SetCurrentDirectoryA(path);
 
     GetCurrentDirectoryA(kPathRoom, g_state.SystemDir);
-    InterlockedExchange(&g_state.FirstGeneration, FileExists("Valdun2.exe") ? 0 : 1);
+    g_state.FirstGeneration = !FileExists("Valdun2.exe");
     std::size_t end = lstrlenA(g_state.SystemDir);
     if (end == 0 || g_state.SystemDir[end - 1] != '\\')
         AppendStrings(g_state.SystemDir, "\\");
@@ -89,12 +83,9 @@ void FindDirectories()
     SetCurrentDirectoryA(g_state.SystemDir);
 }
 
-void ReadOptions(const char* rest)
+// Sets AutoStart and CloseAfterRun; true when the start asks for the editor.
+bool ReadOptions(const char* rest)
 {
-    InterlockedExchange(&g_state.AutoStart, 0);
-#if !STARTER_PLAYER_BUILD
-    InterlockedExchange(&g_state.EditorRequested, 0);
-#endif
     StartOptions options = ReadStartOptions(rest);
     CopyText(g_state.PreselectedDescriptor, options.preselectedDescriptor);
 
@@ -106,11 +97,9 @@ void ReadOptions(const char* rest)
             ShowSystemMessage(nullptr, ERROR_FILE_NOT_FOUND, nullptr, MB_ICONERROR);
         }
     }
-    InterlockedExchange(&g_state.AutoStart, start ? 1 : 0);
-#if !STARTER_PLAYER_BUILD
-    InterlockedExchange(&g_state.EditorRequested, start && options.editorRequested ? 1 : 0);
-#endif
-    InterlockedExchange(&g_state.CloseAfterRun, g_state.AutoStart);
+    g_state.AutoStart = start;
+    g_state.CloseAfterRun = start;
+    return start && options.editorRequested;
 }
 
 void RunMessageLoop()
@@ -129,7 +118,13 @@ void RunMessageLoop()
 
 } // namespace
 
-int StarterMain(HINSTANCE instance, const char* rest)
+void StarterEntry(FrontEnd& front)
+{
+    const char* rest = SkipProgramName(GetCommandLineA());
+    ExitProcess(static_cast<UINT>(StarterMain(GetModuleHandleA(nullptr), rest, front)));
+}
+
+int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
 {
     RestrictDllSearchToSystem();
 
@@ -138,35 +133,25 @@ int StarterMain(HINSTANCE instance, const char* rest)
     LoadSystemLibrary("riched32.dll");
     LoadSystemLibrary("riched20.dll");
 
-#if STARTER_PLAYER_BUILD
-    LoadLabel(instance, IDS_RTF_HEADER, g_state.RtfHeader, kDefaultRtfHeader);
-    LoadLabel(instance, IDS_VERSION_LABEL, g_state.VersionLabel, kDefaultVersionLabel);
-#endif
-
     HANDLE guard = TakeInstanceGuard();
+    g_state.Front = &front;
     g_state.ModuleInstance = instance;
     FindDirectories();
-    ReadOptions(rest);
+    front.Start(instance, ReadOptions(rest));
 
     // A run that an earlier starter never finished is undone first. While its
     // game still runs, the dialog waits for it, and an auto-start waits too.
     const bool recovering = BeginRecovery();
-    const LONG autoStart = recovering ? InterlockedExchange(&g_state.AutoStart, 0) : 0;
+    const bool autoStart = recovering && std::exchange(g_state.AutoStart, false);
 
-    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, StarterDialogProc, 0);
+    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, front.DialogProcedure(), 0);
     g_state.DialogWindow = dialog;
     if (dialog != nullptr && IsWindow(dialog)) {
-        g_state.KeyboardHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardHookProc, nullptr, GetCurrentThreadId());
+        g_state.KeyboardHook = SetWindowsHookExA(WH_KEYBOARD, front.KeyboardHook(), nullptr, GetCurrentThreadId());
 
-        if (IsIconic(dialog) || IsZoomed(dialog)) {
-#if !STARTER_PLAYER_BUILD
-            if (IsZoomed(dialog))
-                ShowWindow(dialog, SW_RESTORE);
-#endif
-            ShowWindow(dialog, SW_HIDE);
-            ShowWindow(dialog, SW_SHOW);
-        }
-        if (recovering && FinishInterruptedRunShown(dialog) && autoStart != 0 && IsWindow(dialog))
+        if (IsIconic(dialog) || IsZoomed(dialog))
+            front.ShowFirstTime(dialog);
+        if (recovering && FinishInterruptedRunShown(dialog) && autoStart && IsWindow(dialog))
             RunGame(dialog);
         RunMessageLoop();
 

@@ -1,41 +1,32 @@
-// The one process-wide record of a starter: paths, flags, the dialog's window
-// and control handles, image lists, font and fixed working texts.
+// The core's process-wide record: the start-up facts, the flags of a run, the
+// dialog and the mod list with its pictures. A front end keeps its own
+// controls and state.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include "core/build_variant.h"
 #include "core/command_line.h"
 
-constexpr std::size_t kValueRoom = 4100;        // descriptor values, override lines
-constexpr std::size_t kCommandLineRoom = 4360;  // the developer build's game command line
-constexpr std::size_t kLabelRoom = 256;         // string-table texts of the player build
+class FrontEnd;
 
-struct StarterState {
-    char SystemDir[kPathRoom];
-    char GameRoot[kPathRoom];
+// Found once by StarterMain, read by whatever runs the game or lists the mods.
+struct StartFacts {
+    char SystemDir[kPathRoom];  // the starter's directory, with a trailing backslash
+    char GameRoot[kPathRoom];   // its parent, with a trailing backslash
     char PreselectedDescriptor[kPathRoom];
-#if STARTER_PLAYER_BUILD
-    char RtfHeader[kLabelRoom];
-    char VersionLabel[kLabelRoom];
-#else
-    char GameCommandLine[kCommandLineRoom];
-#endif
-    char ParseScratch[kValueRoom];
-    char DialogScratch[kValueRoom];
+    bool FirstGeneration;  // "Valdun2.exe" is absent
+};
 
-    // Flags holding 0 or 1. The ones several places take are changed with
-    // InterlockedExchange.
-    volatile LONG FirstGeneration;
-    volatile LONG AutoStart;
-    volatile LONG CloseAfterRun;
-    volatile LONG LaunchBusy;
-    volatile LONG RecoveryPending;  // an interrupted run's game still runs: no list yet
-#if !STARTER_PLAYER_BUILD
-    volatile LONG EditorRequested;
-    volatile LONG OptionsSaved;
-#endif
+struct StarterState : StartFacts {
+    FrontEnd* Front;
+
+    bool AutoStart;
+    bool CloseAfterRun;
+    // The wait of a run dispatches the dialog's messages, so a click or a key
+    // can ask for another run inside one: this turns it away.
+    bool LaunchBusy;
+    bool RecoveryPending;  // an interrupted run's game still runs: no list yet
 
     HINSTANCE ModuleInstance;
     HWND DialogWindow;
@@ -43,37 +34,7 @@ struct StarterState {
     HIMAGELIST IconStrip;
     HIMAGELIST ListImages;
     HFONT DialogFont;
-
-    HWND ModList;     // 1001
-    HWND PlayButton;  // 1002
-#if STARTER_PLAYER_BUILD
-    HWND InfoPane;         // 1004
-    HWND DescriptionPane;  // 1005
-#else
-    HWND EditorButton;     // 1003
-    HWND ParametersEdit;   // 1007
-    HWND SwitchBoxes[4];   // 1008 to 1011
-    HWND LevelLabel;       // 1012
-    HWND LevelTrackbar;    // 1014
-#endif
-
-    SIZE MinTrackSize;
-#if STARTER_PLAYER_BUILD
-    // Layout metrics in client pixels, measured once at WM_INITDIALOG.
-    struct {
-        int listLeft;      // L
-        int listTop;       // T
-        int buttonWidth;   // BW
-        int buttonHeight;  // BH
-        int gapX;          // GX
-        int gapY;          // GY
-        bool measured;
-    } Layout;
-#endif
+    HWND ModList;  // 1001
 };
 
 extern StarterState g_state;
-
-// Each build supplies its dialog procedure and keyboard hook.
-INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);

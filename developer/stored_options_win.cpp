@@ -2,16 +2,19 @@
 
 #include <commctrl.h>
 
-#include "core/starter_state.h"
+#include <utility>
+
 #include "core/text_routines.h"
 #include "developer/launch_switches.h"
-#include "developer/level_label.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
 constexpr char kOptionsKey[] = "Software\\Quennel\\ValdunStarter";
 constexpr std::size_t kValueNameRoom = 1024;
+constexpr DWORD kParametersRoom = 4100;
+
+bool g_optionsSaved;
 
 struct StoredCheckbox {
     const char* name;
@@ -52,21 +55,21 @@ bool ReadNumber(HKEY key, const char* name, DWORD& number)
 
 } // namespace
 
-void SaveCheckboxOption(HKEY key, const char* name, int id)
+void SaveCheckboxOption(HWND dialog, HKEY key, const char* name, int id)
 {
-    WriteNumber(key, name, IsDlgButtonChecked(g_state.DialogWindow, id) != BST_UNCHECKED ? 1 : 0);
+    WriteNumber(key, name, IsDlgButtonChecked(dialog, id) != BST_UNCHECKED ? 1 : 0);
 }
 
-void LoadCheckboxOption(HKEY key, const char* name, int id)
+void LoadCheckboxOption(HWND dialog, HKEY key, const char* name, int id)
 {
     DWORD number = 0;
     if (ReadNumber(key, name, number) && number != 0)
-        CheckDlgButton(g_state.DialogWindow, id, BST_CHECKED);
+        CheckDlgButton(dialog, id, BST_CHECKED);
 }
 
-int SaveOptions()
+int SaveOptions(HWND dialog)
 {
-    if (InterlockedExchange(&g_state.OptionsSaved, 1) == 1)
+    if (std::exchange(g_optionsSaved, true))
         return 1;
     HKEY key = nullptr;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, kOptionsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
@@ -74,18 +77,18 @@ int SaveOptions()
         return 0;
 
     char parameters[kParametersLimit + 1] = "";
-    GetDlgItemTextA(g_state.DialogWindow, IDC_PARAMETERS, parameters, static_cast<int>(sizeof(parameters)));
+    GetDlgItemTextA(dialog, IDC_PARAMETERS, parameters, static_cast<int>(sizeof(parameters)));
     RegSetValueExA(key, "Options.Parameter", 0, REG_SZ, reinterpret_cast<const BYTE*>(parameters),
                    static_cast<DWORD>(lstrlenA(parameters) + 1));
 
-    WriteNumber(key, "LogLevel", static_cast<DWORD>(SendMessageA(g_state.LevelTrackbar, TBM_GETPOS, 0, 0)));
+    WriteNumber(key, "LogLevel", static_cast<DWORD>(SendDlgItemMessageA(dialog, IDC_LEVEL, TBM_GETPOS, 0, 0)));
     for (const StoredCheckbox& box : kStoredCheckboxes)
-        SaveCheckboxOption(key, box.name, box.id);
+        SaveCheckboxOption(dialog, key, box.name, box.id);
     RegCloseKey(key);
     return 1;
 }
 
-int LoadOptions()
+int LoadOptions(HWND dialog)
 {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, kOptionsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
@@ -93,22 +96,21 @@ int LoadOptions()
 
     // One byte beyond the value's room, so that a text stored without its
     // terminator still ends in one.
-    char parameters[kValueRoom + 1];
-    DWORD size = kValueRoom;
+    char parameters[kParametersRoom + 1];
+    DWORD size = kParametersRoom;
     if (RegQueryValueExA(key, "Options.Parameter", nullptr, nullptr, reinterpret_cast<BYTE*>(parameters), &size) ==
         ERROR_SUCCESS) {
-        parameters[size <= kValueRoom ? size : kValueRoom] = '\0';
-        SetDlgItemTextA(g_state.DialogWindow, IDC_PARAMETERS, parameters);
+        parameters[size <= kParametersRoom ? size : kParametersRoom] = '\0';
+        SetDlgItemTextA(dialog, IDC_PARAMETERS, parameters);
     }
 
     DWORD level = 0;
     if (ReadNumber(key, "LogLevel", level)) {
         // The trackbar brings a position outside its range to the nearer end.
-        SendMessageA(g_state.LevelTrackbar, TBM_SETPOS, TRUE, static_cast<LPARAM>(static_cast<LONG>(level)));
-        UpdateLogLevelLabel();
+        SendDlgItemMessageA(dialog, IDC_LEVEL, TBM_SETPOS, TRUE, static_cast<LPARAM>(static_cast<LONG>(level)));
     }
     for (const StoredCheckbox& box : kStoredCheckboxes)
-        LoadCheckboxOption(key, box.name, box.id);
+        LoadCheckboxOption(dialog, key, box.name, box.id);
     RegCloseKey(key);
     return 1;
 }

@@ -1,15 +1,22 @@
-// Loading a mod's text into a rich-edit pane: RTF, plain text, or the file
-// that a "!<symlink>" text names.
+// What a text stream into a rich-edit pane delivers, chunk by chunk. No
+// Windows header here.
 #pragma once
 
-#include <windows.h>
+#include <cstdint>
 
-// Replaces the whole content of pane with text (length bytes, zero-terminated):
-// as RTF when it begins with "{\rtf1", as the named file's content when it
-// begins with "!<symlink>" and the file can be read whole (as RTF when that
-// begins with "{\rtf1"), otherwise as plain text. Returns 87 without a pane or
-// text, else the stream's error field (232 when nothing was asked for).
-DWORD StreamTextIntoPane(HWND pane, const char* text, int length);
+// The platform's error codes that the stream reports.
+constexpr std::uint32_t kErrorInvalidParameter = 87;    // ERROR_INVALID_PARAMETER
+constexpr std::uint32_t kErrorInsufficientBuffer = 122;  // ERROR_INSUFFICIENT_BUFFER
+constexpr std::uint32_t kErrorNoData = 232;             // ERROR_NO_DATA
 
-// The stream's callback; cookie points to a StreamSource.
-DWORD CALLBACK ReadStreamChunk(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* count);
+struct StreamSource {
+    const char* data;
+    std::int32_t length;    // bytes of data, not counting its terminating zero
+    std::int32_t position;  // bytes delivered so far
+};
+
+// Copies the next chunk of source into buffer (at most size bytes) and stores
+// its length in count. The data's terminating zero is the stream's last byte;
+// asked for more after it, the result is 122. Otherwise 0, or 87 without a
+// source and 232 without data.
+std::uint32_t TakeStreamChunk(StreamSource* source, unsigned char* buffer, std::int32_t size, std::int32_t* count);

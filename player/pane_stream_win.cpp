@@ -1,9 +1,9 @@
-#include "player/pane_stream.h"
+#include "player/pane_stream_win.h"
 
 #include <richedit.h>
 
 #include "core/text_routines.h"
-#include "player/stream_source.h"
+#include "player/pane_stream.h"
 
 namespace {
 

@@ -1,22 +1,38 @@
-// The player starter's dialog: the mod list, the play button, the information
-// and description panes, a resizable window that remembers its rectangle.
+// The player starter: its entry point and dialog, with the mod list, the play
+// button, the information and description panes, a resizable window that
+// remembers its rectangle.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <richedit.h>
 
-#include <cstring>
+#include <utility>
 
+#include "core/descriptor_text.h"
+#include "core/front_end.h"
 #include "core/game_run.h"
 #include "core/mod_list.h"
+#include "core/profile.h"
+#include "core/starter_main.h"
 #include "core/starter_state.h"
-#include "player/dialog_resize.h"
-#include "player/link_opening.h"
-#include "player/pane_stream.h"
+#include "player/dialog_layout_win.h"
+#include "player/info_document_win.h"
+#include "player/link_target_win.h"
+#include "player/pane_stream_win.h"
 #include "player/window_placement.h"
 #include "resources/resource_ids.h"
 
 namespace {
+
+struct PlayerState {
+    PlayerControls Controls;
+    SIZE MinTrackSize;
+    LayoutMetrics Layout;  // in client pixels, measured once at WM_INITDIALOG
+    bool LayoutMeasured;
+    InfoLabels Labels;
+};
+
+PlayerState g_player;
 
 // Both panes report link clicks on the links they find themselves.
 void DetectLinks(HWND pane)
@@ -30,40 +46,43 @@ void InitializeDialog(HWND dialog)
 {
     g_state.DialogWindow = dialog;
     CreateIconLists();
-    g_state.ModList = GetDlgItem(dialog, IDC_MOD_LIST);
-    g_state.PlayButton = GetDlgItem(dialog, IDC_PLAY);
-    g_state.DescriptionPane = GetDlgItem(dialog, IDC_DESCRIPTION_PANE);
-    g_state.InfoPane = GetDlgItem(dialog, IDC_INFO_PANE);
+    PlayerControls& controls = g_player.Controls;
+    g_state.ModList = controls.list = GetDlgItem(dialog, IDC_MOD_LIST);
+    controls.playButton = GetDlgItem(dialog, IDC_PLAY);
+    controls.descriptionPane = GetDlgItem(dialog, IDC_DESCRIPTION_PANE);
+    controls.infoPane = GetDlgItem(dialog, IDC_INFO_PANE);
 
     RECT frame = {};
     GetWindowRect(dialog, &frame);
-    g_state.MinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
-    MeasureDialogLayout(dialog);
+    g_player.MinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
+    g_player.Layout = MeasureDialogLayout(dialog, controls);
+    g_player.LayoutMeasured = true;
 
     SetDialogIcon(dialog);
-    CreateDialogFont(dialog, {g_state.ModList, g_state.PlayButton});
+    CreateDialogFont(dialog, {controls.list, controls.playButton});
     PrepareModList();
 
-    DetectLinks(g_state.DescriptionPane);
-    DetectLinks(g_state.InfoPane);
-    SendMessageA(g_state.InfoPane, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
+    DetectLinks(controls.descriptionPane);
+    DetectLinks(controls.infoPane);
+    SendMessageA(controls.infoPane, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
 
     ScanModDescriptors();
-    RestoreWindowPlacement();
+    RestoreWindowPlacement(dialog);
 }
 
 // Shows the selected mod in both panes; with none, empty panes and no play.
 void ShowSelectedMod()
 {
-    EnableWindow(g_state.PlayButton, FALSE);
-    SetWindowTextA(g_state.InfoPane, "");
-    SetWindowTextA(g_state.DescriptionPane, "");
+    const PlayerControls& controls = g_player.Controls;
+    EnableWindow(controls.playButton, FALSE);
+    SetWindowTextA(controls.infoPane, "");
+    SetWindowTextA(controls.descriptionPane, "");
     const ModRecord* record = GetSelectedMod();
     if (record == nullptr)
         return;
-    EnableWindow(g_state.PlayButton, TRUE);
-    StreamTextIntoPane(g_state.InfoPane, record->infoText.c_str(), static_cast<int>(record->infoText.size()));
-    StreamTextIntoPane(g_state.DescriptionPane, record->description.c_str(),
+    EnableWindow(controls.playButton, TRUE);
+    StreamTextIntoPane(controls.infoPane, record->infoText.c_str(), static_cast<int>(record->infoText.size()));
+    StreamTextIntoPane(controls.descriptionPane, record->description.c_str(),
                        static_cast<int>(record->description.size()));
 }
 
@@ -87,20 +106,19 @@ INT_PTR HandleNotify(HWND dialog, const NMHDR& header, LPARAM lParam)
     }
 }
 
-} // namespace
-
-INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
         InitializeDialog(dialog);
         return TRUE;
     case WM_SIZE:
-        if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED)
-            LayOutDialog(LOWORD(lParam), HIWORD(lParam));
+        if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && g_player.LayoutMeasured)
+            LayOutDialog(g_player.Controls, g_player.Layout, g_player.MinTrackSize.cx, LOWORD(lParam),
+                         HIWORD(lParam));
         return FALSE;
     case WM_SHOWWINDOW:
-        if (wParam != 0 && InterlockedExchange(&g_state.AutoStart, 0) != 0)
+        if (wParam != 0 && std::exchange(g_state.AutoStart, false))
             PostMessageA(dialog, kAutoStartMessage, 0, 0);
         return FALSE;
     case kAutoStartMessage:
@@ -113,11 +131,12 @@ INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_NOTIFY:
         return HandleNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam), lParam);
     case WM_GETMINMAXINFO:
-        if (g_state.MinTrackSize.cx > 0)
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {g_state.MinTrackSize.cx, g_state.MinTrackSize.cy};
+        if (g_player.MinTrackSize.cx > 0)
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {g_player.MinTrackSize.cx,
+                                                                      g_player.MinTrackSize.cy};
         return FALSE;
     case WM_CLOSE:
-        SaveWindowPlacement();
+        SaveWindowPlacement(dialog);
         DestroyWindow(dialog);
         return TRUE;
     case WM_DESTROY:
@@ -126,4 +145,57 @@ INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     default:
         return FALSE;
     }
+}
+
+// The release of Escape closes the dialog, as its close command does.
+LRESULT CALLBACK PlayerKeyboardHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    constexpr LPARAM kKeyReleased = 0x80000000;
+    if (code >= 0 && g_state.DialogWindow != nullptr && wParam == VK_ESCAPE && (lParam & kKeyReleased) != 0)
+        SendMessageA(g_state.DialogWindow, WM_CLOSE, 0, 0);
+    return CallNextHookEx(g_state.KeyboardHook, code, wParam, lParam);
+}
+
+// Locked in this order during a run, unlocked in the reverse one.
+constexpr LockedControl kLockedControls[] = {{IDC_MOD_LIST, false}, {IDC_PLAY, true}};
+
+class PlayerFrontEnd final : public FrontEnd {
+public:
+    DLGPROC DialogProcedure() override { return PlayerDialogProc; }
+    HOOKPROC KeyboardHook() override { return PlayerKeyboardHook; }
+
+    // The player starter has no editor to start.
+    void Start(HINSTANCE instance, bool) override { LoadInfoLabels(instance, g_player.Labels); }
+
+    // The stored rectangle decides the size; minimised or maximised, the
+    // dialog is shown once more so that it appears as the platform shows it.
+    void ShowFirstTime(HWND dialog) override
+    {
+        ShowWindow(dialog, SW_HIDE);
+        ShowWindow(dialog, SW_SHOW);
+    }
+
+    std::span<const LockedControl> LockedControls() override { return kLockedControls; }
+
+    bool StartsEditor() override { return false; }
+    void ExtendCommandLine(HWND, char*, std::size_t) override {}
+
+    // The row shows the descriptor's title; the panes its information texts.
+    void ReadDescriptorTexts(ModRecord& record, const char* path, const char* fileName, char* label,
+                             std::size_t room) override
+    {
+        BuildInfoTexts(record, g_player.Labels, path, fileName);
+        label[0] = ' ';
+        ReadProfileText(path, "INFO", "Title", fileName, label + 1, kDescriptorValueReadRoom);
+        FinishPlayerLabel(label, room, fileName);
+    }
+};
+
+PlayerFrontEnd g_frontEnd;
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    StarterEntry(g_frontEnd);
 }

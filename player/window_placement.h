@@ -2,9 +2,11 @@
 // "Window.Placement" under HKCU\Software\Quennel\ValdunStarter.
 #pragma once
 
+#include <windows.h>
+
 // Stores the dialog's normal (restored) rectangle. True when it was written.
-bool SaveWindowPlacement();
+bool SaveWindowPlacement(HWND dialog);
 
 // Gives the dialog the stored rectangle, keeping its show state. True when a
 // stored rectangle was applied.
-bool RestoreWindowPlacement();
+bool RestoreWindowPlacement(HWND dialog);

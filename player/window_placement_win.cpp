@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include "core/starter_state.h"
-
 namespace {
 
 constexpr char kStarterKey[] = "Software\\Quennel\\ValdunStarter";
@@ -13,19 +11,19 @@ constexpr char kPlacementValue[] = "Window.Placement";
 // integers, exactly what the platform's placement record holds.
 static_assert(sizeof(RECT) == 16);
 
-bool ReadPlacement(WINDOWPLACEMENT& placement)
+bool ReadPlacement(HWND dialog, WINDOWPLACEMENT& placement)
 {
     placement = {};
     placement.length = sizeof placement;
-    return GetWindowPlacement(g_state.DialogWindow, &placement) != FALSE;
+    return GetWindowPlacement(dialog, &placement) != FALSE;
 }
 
 } // namespace
 
-bool SaveWindowPlacement()
+bool SaveWindowPlacement(HWND dialog)
 {
     WINDOWPLACEMENT placement;
-    if (!ReadPlacement(placement))
+    if (!ReadPlacement(dialog, placement))
         return false;
     HKEY key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, kStarterKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
@@ -38,10 +36,10 @@ bool SaveWindowPlacement()
     return written == ERROR_SUCCESS;
 }
 
-bool RestoreWindowPlacement()
+bool RestoreWindowPlacement(HWND dialog)
 {
     WINDOWPLACEMENT placement;
-    if (!ReadPlacement(placement))
+    if (!ReadPlacement(dialog, placement))
         return false;
     HKEY key;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, kStarterKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
@@ -56,7 +54,7 @@ bool RestoreWindowPlacement()
     if (read != ERROR_SUCCESS || stored.right <= stored.left || stored.bottom <= stored.top)
         return false;
     // Placing a dialog that is still being created must not show it yet.
-    if (!IsWindowVisible(g_state.DialogWindow))
+    if (!IsWindowVisible(dialog))
         placement.showCmd = SW_HIDE;
-    return SetWindowPlacement(g_state.DialogWindow, &placement) != FALSE;
+    return SetWindowPlacement(dialog, &placement) != FALSE;
 }

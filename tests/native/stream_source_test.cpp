@@ -1,4 +1,4 @@
-#include "player/stream_source.h"
+#include "player/pane_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Loading texts into a real rich-edit pane, as the player dialog does.
-#include "player/pane_stream.h"
+#include "player/pane_stream_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "player/link_opening.h"
+#include "player/link_target_win.h"
 
 #include <shellapi.h>
 
-#include "core/starter_state.h"
 #include "player/link_target.h"
 
 namespace {
 
 constexpr LONG kLinkLengthLimit = 2048;
+constexpr std::size_t kTargetRoom = 4100;
 
 } // namespace
 
@@ -18,13 +18,12 @@ bool OpenClickedLink(HWND dialog, const ENLINK& link)
         return false;
 
     // Each character of the range takes at most two bytes in the ANSI code
-    // page, so the scratch has room for the whole link.
-    static_assert(2 * kLinkLengthLimit < sizeof g_state.DialogScratch);
-    char* target = g_state.DialogScratch;
-    target[0] = '\0';
+    // page, so the target has room for the whole link.
+    static_assert(2 * kLinkLengthLimit < kTargetRoom);
+    char target[kTargetRoom] = "";
     TEXTRANGEA range = {link.chrg, target};
     SendMessageA(link.nmhdr.hwndFrom, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-    if (!PrepareLinkToOpen(target, sizeof g_state.DialogScratch))
+    if (!PrepareLinkToOpen(target, sizeof target))
         return false;
     auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(dialog, "open", target, nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;

@@ -1,4 +1,0 @@
-#include "core/starter_state.h"
-
-// Zero-initialised at process start and never freed.
-StarterState g_state;

@@ -1,0 +1,21 @@
+// Laying out the player dialog's controls when its client area changes size.
+#pragma once
+
+#include <windows.h>
+
+#include "player/dialog_layout.h"
+
+struct PlayerControls {
+    HWND list;
+    HWND playButton;
+    HWND infoPane;
+    HWND descriptionPane;
+};
+
+// Takes the template's first placement of the controls as the layout metrics.
+LayoutMetrics MeasureDialogLayout(HWND dialog, const PlayerControls& controls);
+
+// Moves the controls for the client size; referenceWidth is the dialog's
+// outer width at creation.
+void LayOutDialog(const PlayerControls& controls, const LayoutMetrics& metrics, int referenceWidth,
+                  int clientWidth, int clientHeight);
