@@ -6,6 +6,7 @@
 
 #include "core/archive_name.h"
 #include "core/file_routines.h"
+#include "core/owned_handles.h"
 #include "core/text_routines.h"
 
 namespace {
@@ -28,8 +29,8 @@ void MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bo
     if (JoinStrings(search, fromDir, pattern, nullptr) == nullptr)
         return;
     WIN32_FIND_DATAA entry;
-    HANDLE found = FindFirstFileA(search, &entry);
-    if (found == INVALID_HANDLE_VALUE)
+    OwnedFind found(FindFirstFileA(search, &entry));
+    if (!found)
         return;
     do {
         // The search also matches short aliases: only real archives move.
@@ -42,8 +43,7 @@ void MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bo
             MoveArchive(source, destination);
         if (firstOnly)
             break;
-    } while (FindNextFileA(found, &entry));
-    FindClose(found);
+    } while (FindNextFileA(found.get(), &entry));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-#include "core/game_run_steps.h"
+#include "core/descriptor_swap.h"
 
 #include <string>
 
 #include "core/file_routines.h"
+#include "core/owned_handles.h"
 #include "core/text_routines.h"
 
 namespace {
@@ -23,15 +24,14 @@ bool IsEmptyFile(const char* path)
 void RemoveEmptyBackupPlaceholders(const char* systemDir)
 {
     WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA((std::string(systemDir) + "ini*.tmp").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE)
+    OwnedFind search(FindFirstFileA((std::string(systemDir) + "ini*.tmp").c_str(), &entry));
+    if (!search)
         return;
     do {
         std::string path = std::string(systemDir) + entry.cFileName;
         if (IsEmptyFile(path.c_str()))
             DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
+    } while (FindNextFileA(search.get(), &entry));
 }
 
 bool DeleteIfPresent(const char* path)

@@ -1,4 +1,4 @@
-#include "core/game_run_steps.h"
+#include "core/dialog_lock.h"
 
 #include <ranges>
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/command_line.h"
+#include "core/owned_handles.h"
 #include "core/text_routines.h"
 
 namespace {
@@ -29,11 +30,7 @@ int FileExists(const char* path)
     if (path == nullptr || *path == '\0')
         return 0;
     WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(path, &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return 0;
-    FindClose(search);
-    return 1;
+    return OwnedFind(FindFirstFileA(path, &entry)) ? 1 : 0;
 }
 
 int CopyFileKeepTimes(const char* source, const char* destination)
@@ -41,23 +38,20 @@ int CopyFileKeepTimes(const char* source, const char* destination)
     if (!FileExists(source) || destination == nullptr)
         return 0;
 
-    HANDLE file = CreateFileA(source, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 0;
     FILETIME created, accessed, written;
-    BOOL haveTimes = GetFileTime(file, &created, &accessed, &written);
-    CloseHandle(file);
-    if (!haveTimes)
-        return 0;
+    {
+        OwnedFile file(CreateFileA(source, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file || !GetFileTime(file.get(), &created, &accessed, &written))
+            return 0;
+    }
 
     if (!CopyFileA(source, destination, FALSE))
         return 0;
 
-    file = CreateFileA(destination, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    OwnedFile file(CreateFileA(destination, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file)
         return 0;
-    BOOL timesSet = SetFileTime(file, &created, &accessed, &written);
-    CloseHandle(file);
+    BOOL timesSet = SetFileTime(file.get(), &created, &accessed, &written);
     return timesSet ? 1 : 0;
 }
 
@@ -114,12 +108,11 @@ int MoveFileReplacing(const char* source, const char* destination)
 bool CanReadFile(const char* path)
 {
     // Opened as the profile service opens a settings file.
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    OwnedFile file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) {
         DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
     }
-    CloseHandle(file);
     return true;
 }
 

@@ -3,17 +3,21 @@
 #include <utility>
 
 #include "core/archives.h"
+#include "core/descriptor_swap.h"
 #include "core/descriptor_text.h"
+#include "core/dialog_lock.h"
 #include "core/file_routines.h"
 #include "core/front_end.h"
 #include "core/game_command_line.h"
-#include "core/game_run_steps.h"
+#include "core/game_process.h"
 #include "core/mod_list.h"
 #include "core/overrides.h"
+#include "core/owned_handles.h"
 #include "core/run_journal_file.h"
 #include "core/run_recorder.h"
 #include "core/run_recovery.h"
 #include "core/run_undo.h"
+#include "core/saved_dump.h"
 #include "core/starter_state.h"
 #include "core/system_message.h"
 #include "core/text_routines.h"
@@ -36,10 +40,8 @@ bool NameBaseDescriptor(char (&path)[kPathRoom], const char* systemDir, const ch
     if (JoinStrings(path, systemDir, base, ".ini", nullptr) == nullptr)
         return false;
     WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(path, &entry);
-    if (search == INVALID_HANDLE_VALUE)
+    if (!OwnedFind(FindFirstFileA(path, &entry)))
         return true;
-    FindClose(search);
     return lstrcmpiA(entry.cFileName, FileNamePart(path)) != 0 ||
            JoinStrings(path, systemDir, entry.cFileName, nullptr) != nullptr;
 }

@@ -1,4 +1,5 @@
 #include "core/icon_file.h"
+#include "core/owned_handles.h"
 
 #include <windows.h>
 
@@ -19,9 +20,10 @@ bool ReadExactly(HANDLE file, unsigned char* data, DWORD size)
 
 bool IconSourceIsSafe(const char* path)
 {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return true;  // the platform finds nothing either
+    OwnedFile owned(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!owned)
+        return true;
+    HANDLE file = owned.get();  // the platform finds nothing either
     bool safe = true;
     unsigned char header[kIconHeaderSize];
     DWORD size = GetFileSize(file, nullptr);
@@ -31,6 +33,5 @@ bool IconSourceIsSafe(const char* path)
         safe = !data.empty() && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
                ReadExactly(file, data.data(), size) && IconFileIsWhole(data.data(), data.size());
     }
-    CloseHandle(file);
     return safe;
 }

@@ -12,6 +12,7 @@
 #include "core/icon_file.h"
 #include "core/mod_list.h"
 #include "core/mod_list_rows.h"
+#include "core/owned_handles.h"
 #include "core/profile.h"
 #include "core/starter_state.h"
 #include "resources/resource_ids.h"
@@ -26,18 +27,15 @@ constexpr COLORREF kTransparentColour = RGB(255, 0, 255);
 // the transparency on Windows and under Wine alike.
 HIMAGELIST LoadIconStrip()
 {
-    HANDLE strip = LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(IDB_ICON_STRIP), IMAGE_BITMAP, 0, 0,
-                              LR_DEFAULTCOLOR);
-    if (strip == nullptr)
+    const OwnedBitmap strip(static_cast<HBITMAP>(
+        LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(IDB_ICON_STRIP), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    if (!strip)
         return nullptr;
-    HIMAGELIST list = ImageList_Create(kPictureSize, kPictureSize, ILC_COLOR24 | ILC_MASK, kStripPictureCount,
-                                       kStripPictureCount);
-    if (list != nullptr && ImageList_AddMasked(list, static_cast<HBITMAP>(strip), kTransparentColour) == -1) {
-        ImageList_Destroy(list);
-        list = nullptr;
-    }
-    DeleteObject(strip);
-    return list;
+    OwnedImageList list(ImageList_Create(kPictureSize, kPictureSize, ILC_COLOR24 | ILC_MASK, kStripPictureCount,
+                                         kStripPictureCount));
+    if (list && ImageList_AddMasked(list.get(), strip.get(), kTransparentColour) == -1)
+        return nullptr;
+    return list.release();
 }
 
 HICON StripIcon(int picture)
@@ -65,25 +63,26 @@ HICON IconFromFile(const char* path, int index)
 // and each file icon is made once per fill, however many rows show it.
 class PictureBatch {
 public:
-    bool active() const { return colourDc_ != nullptr; }
+    bool active() const { return static_cast<bool>(colourDc_); }
 
     bool begin()
     {
-        HDC screen = GetDC(nullptr);
-        if (screen == nullptr)
-            return false;
-        colourDc_ = CreateCompatibleDC(screen);
-        maskDc_ = CreateCompatibleDC(screen);
-        // The list keeps its pictures in the screen's format (ILC_COLORDDB).
-        colour_ = CreateCompatibleBitmap(screen, kBatchPictures * kPictureSize, kPictureSize);
-        mask_ = CreateBitmap(kBatchPictures * kPictureSize, kPictureSize, 1, 1, nullptr);
-        ReleaseDC(nullptr, screen);
-        if (colourDc_ == nullptr || maskDc_ == nullptr || colour_ == nullptr || mask_ == nullptr) {
+        {
+            const WindowDc screen(nullptr);
+            if (screen.get() == nullptr)
+                return false;
+            colourDc_.reset(CreateCompatibleDC(screen.get()));
+            maskDc_.reset(CreateCompatibleDC(screen.get()));
+            // The list keeps its pictures in the screen's format (ILC_COLORDDB).
+            colour_.reset(CreateCompatibleBitmap(screen.get(), kBatchPictures * kPictureSize, kPictureSize));
+            mask_.reset(CreateBitmap(kBatchPictures * kPictureSize, kPictureSize, 1, 1, nullptr));
+        }
+        if (!colourDc_ || !maskDc_ || !colour_ || !mask_) {
             end();
             return false;
         }
-        oldColour_ = SelectObject(colourDc_, colour_);
-        oldMask_ = SelectObject(maskDc_, mask_);
+        oldColour_ = SelectObject(colourDc_.get(), colour_.get());
+        oldMask_ = SelectObject(maskDc_.get(), mask_.get());
         return true;
     }
 
@@ -91,24 +90,15 @@ public:
     void end()
     {
         flush();
-        if (colourDc_ != nullptr) {
-            SelectObject(colourDc_, oldColour_);
-            DeleteDC(colourDc_);
-        }
-        if (maskDc_ != nullptr) {
-            SelectObject(maskDc_, oldMask_);
-            DeleteDC(maskDc_);
-        }
-        if (colour_ != nullptr)
-            DeleteObject(colour_);
-        if (mask_ != nullptr)
-            DeleteObject(mask_);
-        colourDc_ = maskDc_ = nullptr;
-        colour_ = mask_ = nullptr;
-        for (auto& [key, icon] : icons_) {
-            if (icon != nullptr)
-                DestroyIcon(icon);
-        }
+        // The bitmaps leave their device contexts before either goes.
+        if (colourDc_)
+            SelectObject(colourDc_.get(), oldColour_);
+        if (maskDc_)
+            SelectObject(maskDc_.get(), oldMask_);
+        colourDc_.reset();
+        maskDc_.reset();
+        colour_.reset();
+        mask_.reset();
         icons_.clear();
     }
 
@@ -131,11 +121,11 @@ public:
         if (count_ == kBatchPictures)
             flush();
         int x = count_ * kPictureSize;
-        PatBlt(colourDc_, x, 0, kPictureSize, kPictureSize, BLACKNESS);
-        PatBlt(maskDc_, x, 0, kPictureSize, kPictureSize, WHITENESS);
+        PatBlt(colourDc_.get(), x, 0, kPictureSize, kPictureSize, BLACKNESS);
+        PatBlt(maskDc_.get(), x, 0, kPictureSize, kPictureSize, WHITENESS);
         if (icon != nullptr) {
-            DrawIconEx(maskDc_, x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_MASK);
-            DrawIconEx(colourDc_, x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_IMAGE);
+            DrawIconEx(maskDc_.get(), x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_MASK);
+            DrawIconEx(colourDc_.get(), x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_IMAGE);
         }
         ++count_;
     }
@@ -155,10 +145,10 @@ private:
 
     template <typename Make> HICON cached(const std::string& key, Make make)
     {
-        auto [place, made] = icons_.try_emplace(key, nullptr);
+        auto [place, made] = icons_.try_emplace(key);
         if (made)
-            place->second = make();
-        return place->second;
+            place->second.reset(make());
+        return place->second.get();
     }
 
     // Adds the waiting pictures to ListImages in one call. A bitmap holds as
@@ -172,16 +162,12 @@ private:
         }
         int before = ImageList_GetImageCount(g_state.ListImages);
         if (count_ == kBatchPictures) {
-            addToList(colour_, mask_);
+            addToList(colour_.get(), mask_.get());
         } else {
-            HBITMAP colour = CopyPart(colourDc_, count_);
-            HBITMAP mask = CopyPart(maskDc_, count_);
-            if (colour != nullptr && mask != nullptr)
-                addToList(colour, mask);
-            if (colour != nullptr)
-                DeleteObject(colour);
-            if (mask != nullptr)
-                DeleteObject(mask);
+            const OwnedBitmap colour = CopyPart(colourDc_.get(), count_);
+            const OwnedBitmap mask = CopyPart(maskDc_.get(), count_);
+            if (colour && mask)
+                addToList(colour.get(), mask.get());
         }
         // Blanks keep pictures and rows paired when the list refused them.
         if (ImageList_GetImageCount(g_state.ListImages) != before + count_)
@@ -192,37 +178,36 @@ private:
     void addToList(HBITMAP colour, HBITMAP mask)
     {
         // A bitmap selected into a device context cannot be read by the list.
-        SelectObject(colourDc_, oldColour_);
-        SelectObject(maskDc_, oldMask_);
+        SelectObject(colourDc_.get(), oldColour_);
+        SelectObject(maskDc_.get(), oldMask_);
         ImageList_Add(g_state.ListImages, colour, mask);
-        SelectObject(colourDc_, colour_);
-        SelectObject(maskDc_, mask_);
+        SelectObject(colourDc_.get(), colour_.get());
+        SelectObject(maskDc_.get(), mask_.get());
     }
 
-    // The first count pictures of the bitmap selected into from, or null.
-    static HBITMAP CopyPart(HDC from, int count)
+    // The first count pictures of the bitmap selected into from, or none.
+    static OwnedBitmap CopyPart(HDC from, int count)
     {
-        HDC to = CreateCompatibleDC(from);
-        if (to == nullptr)
-            return nullptr;
-        HBITMAP part = CreateCompatibleBitmap(from, count * kPictureSize, kPictureSize);
-        if (part != nullptr) {
-            HGDIOBJ old = SelectObject(to, part);
-            BitBlt(to, 0, 0, count * kPictureSize, kPictureSize, from, 0, 0, SRCCOPY);
-            SelectObject(to, old);
+        const OwnedMemoryDc to(CreateCompatibleDC(from));
+        if (!to)
+            return {};
+        OwnedBitmap part(CreateCompatibleBitmap(from, count * kPictureSize, kPictureSize));
+        if (part) {
+            HGDIOBJ old = SelectObject(to.get(), part.get());
+            BitBlt(to.get(), 0, 0, count * kPictureSize, kPictureSize, from, 0, 0, SRCCOPY);
+            SelectObject(to.get(), old);
         }
-        DeleteDC(to);
         return part;
     }
 
-    HDC colourDc_ = nullptr;
-    HDC maskDc_ = nullptr;
-    HBITMAP colour_ = nullptr;
-    HBITMAP mask_ = nullptr;
+    OwnedMemoryDc colourDc_;
+    OwnedMemoryDc maskDc_;
+    OwnedBitmap colour_;
+    OwnedBitmap mask_;
     HGDIOBJ oldColour_ = nullptr;
     HGDIOBJ oldMask_ = nullptr;
     int count_ = 0;
-    std::map<std::string, HICON> icons_;
+    std::map<std::string, OwnedIcon> icons_;
 };
 
 PictureBatch g_batch;

@@ -15,9 +15,9 @@ void CreateIconLists();
 // otherwise icon resource 1.
 void SetDialogIcon(HWND dialog);
 
-// Creates DialogFont (10 points, "MS Shell Dlg") and gives it to controls.
+// Creates the dialog font (10 points, "MS Shell Dlg") and gives it to controls.
 void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls);
-// Deletes DialogFont when the dialog is destroyed.
+// Deletes the dialog font when the dialog is destroyed.
 void DeleteDialogFont();
 
 // Prepares g_state.ModList: image list, extended styles and its one column.

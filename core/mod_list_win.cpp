@@ -6,10 +6,14 @@
 
 #include "core/descriptor_text.h"
 #include "core/mod_list_rows.h"
+#include "core/owned_handles.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
 
 namespace {
+
+// The font of the list and the launch buttons, deleted with the dialog.
+OwnedFont g_dialogFont;
 
 void ParseInSystemDir(const char* fileName)
 {
@@ -27,39 +31,34 @@ void ParseEveryDescriptor()
     if (JoinStrings(pattern, g_state.SystemDir, "*.ini") == nullptr)
         return;
     WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(pattern, &entry);
-    if (search == INVALID_HANDLE_VALUE)
+    OwnedFind search(FindFirstFileA(pattern, &entry));
+    if (!search)
         return;
     do {
         if (lstrcmpiA(entry.cFileName, kGameDescriptor) != 0)
             ParseInSystemDir(entry.cFileName);
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
+    } while (FindNextFileA(search.get(), &entry));
 }
 
 } // namespace
 
 void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls)
 {
-    HDC context = GetDC(dialog);
-    if (context == nullptr)
+    const WindowDc context(dialog);
+    if (context.get() == nullptr)
         return;
-    g_state.DialogFont = CreateFontA(-MulDiv(10, GetDeviceCaps(context, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
-                                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                     DEFAULT_QUALITY, DEFAULT_PITCH, "MS Shell Dlg");
-    if (g_state.DialogFont != nullptr) {
+    g_dialogFont.reset(CreateFontA(-MulDiv(10, GetDeviceCaps(context.get(), LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,
+                                   FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, DEFAULT_PITCH, "MS Shell Dlg"));
+    if (g_dialogFont) {
         for (HWND control : controls)
-            SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_state.DialogFont), TRUE);
+            SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_dialogFont.get()), TRUE);
     }
-    ReleaseDC(dialog, context);
 }
 
 void DeleteDialogFont()
 {
-    if (g_state.DialogFont != nullptr) {
-        DeleteObject(g_state.DialogFont);
-        g_state.DialogFont = nullptr;
-    }
+    g_dialogFont.reset();
 }
 
 void PrepareModList()

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/file_routines.h"
+#include "core/owned_handles.h"
 
 namespace {
 
@@ -33,9 +34,10 @@ bool TryWhileHeld(Step step, unsigned long& error, DWORD waitMs = kHeldWaitMs)
 
 bool WriteWholeFile(const std::string& path, const std::string& text)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    OwnedFile owned(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
+    if (!owned)
         return false;
+    HANDLE file = owned.get();
     DWORD written = 0;
     bool whole = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
                  FlushFileBuffers(file);
@@ -43,17 +45,15 @@ bool WriteWholeFile(const std::string& path, const std::string& text)
         SetLastError(ERROR_DISK_FULL);
         whole = false;
     }
-    DWORD error = GetLastError();
-    CloseHandle(file);
-    SetLastError(error);
     return whole;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    OwnedFile owned(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!owned)
         return false;
+    HANDLE file = owned.get();
     LARGE_INTEGER size;
     bool whole = GetFileSizeEx(file, &size) != FALSE;
     if (whole && size.QuadPart >= (64 << 20)) {
@@ -65,9 +65,6 @@ bool ReadWholeFile(const std::string& path, std::string& text)
         DWORD read = 0;
         whole = ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) && read == text.size();
     }
-    DWORD error = GetLastError();
-    CloseHandle(file);
-    SetLastError(error);
     return whole;
 }
 

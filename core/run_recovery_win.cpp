@@ -1,11 +1,11 @@
 #include "core/run_recovery.h"
 
-#include <tlhelp32.h>
-
 #include <utility>
 
-#include "core/game_run_steps.h"
+#include "core/dialog_lock.h"
+#include "core/game_process.h"
 #include "core/mod_list.h"
+#include "core/owned_handles.h"
 #include "core/run_journal_file.h"
 #include "core/run_undo.h"
 #include "core/starter_state.h"
@@ -14,7 +14,7 @@
 namespace {
 
 RunJournal g_interrupted;
-HANDLE g_interruptedGame;
+OwnedHandle g_interruptedGame;
 
 std::uint64_t CreationTimeOf(HANDLE process)
 {
@@ -27,12 +27,10 @@ std::uint64_t CreationTimeOf(HANDLE process)
 // A process of that id that is the one the run started (ids are reused).
 HANDLE OpenRecordedGame(const RunJournal& journal)
 {
-    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, journal.gameProcessId);
-    if (process == nullptr)
-        return nullptr;
-    if (CreationTimeOf(process) == journal.gameStartTime && WaitForSingleObject(process, 0) == WAIT_TIMEOUT)
-        return process;
-    CloseHandle(process);
+    OwnedHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, journal.gameProcessId));
+    if (process && CreationTimeOf(process.get()) == journal.gameStartTime &&
+        WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT)
+        return process.release();
     return nullptr;
 }
 
@@ -40,19 +38,8 @@ HANDLE OpenRecordedGame(const RunJournal& journal)
 // for a running process of the game's executable name.
 HANDLE FindStartedGame(const RunJournal& journal)
 {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return nullptr;
-    HANDLE found = nullptr;
-    PROCESSENTRY32 entry;
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more && found == nullptr;
-         more = Process32Next(snapshot, &entry)) {
-        if (lstrcmpiA(entry.szExeFile, journal.gameExecutable.c_str()) == 0)
-            found = OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID);
-    }
-    CloseHandle(snapshot);
-    return found;
+    const DWORD id = FindProcessByName(journal.gameExecutable.c_str());
+    return id != 0 ? OpenProcess(SYNCHRONIZE, FALSE, id) : nullptr;
 }
 
 // The user is told once; runs wait until the journal can be read.
@@ -94,8 +81,8 @@ bool BeginRecovery()
     case JournalRead::Whole:
         break;
     }
-    g_interruptedGame = OpenInterruptedGame(g_interrupted);
-    if (g_interruptedGame == nullptr) {
+    g_interruptedGame.reset(OpenInterruptedGame(g_interrupted));
+    if (!g_interruptedGame) {
         if (!FinishUndo(nullptr, g_interrupted))
             DropAutoStart();
         return false;
@@ -110,13 +97,13 @@ bool FinishInterruptedRunShown(HWND dialog)
         return false;
     if (dialog != nullptr) {
         LockDialog(dialog);
-        PROCESS_INFORMATION game = {g_interruptedGame, nullptr, g_interrupted.gameProcessId, 0};
+        // The wait closes the handle it is given.
+        PROCESS_INFORMATION game = {g_interruptedGame.release(), nullptr, g_interrupted.gameProcessId, 0};
         WaitForGame(dialog, game);
     } else {
-        WaitForSingleObject(g_interruptedGame, INFINITE);
-        CloseHandle(g_interruptedGame);
+        WaitForSingleObject(g_interruptedGame.get(), INFINITE);
+        g_interruptedGame.reset();
     }
-    g_interruptedGame = nullptr;
     const bool undone = FinishUndo(dialog, g_interrupted);
     g_state.RecoveryPending = false;
     if (dialog != nullptr && IsWindow(dialog)) {

@@ -4,7 +4,16 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "core/run_journal.h"
+
+// What stopped an undo step: the file still to put back and the system's
+// reason.
+struct UndoFailure {
+    std::string file;
+    DWORD error = 0;
+};
 
 // Puts back everything the journal still holds: the dump after the game, the
 // overrides, the base descriptor, the archives. After each step the journal on

@@ -4,10 +4,13 @@
 
 #include "core/archive_name.h"
 #include "core/archives.h"
+#include "core/descriptor_swap.h"
 #include "core/file_routines.h"
-#include "core/game_run_steps.h"
+#include "core/game_process.h"
+#include "core/owned_handles.h"
 #include "core/profile.h"
 #include "core/run_journal_file.h"
+#include "core/saved_dump.h"
 #include "core/starter_state.h"
 #include "core/system_message.h"
 #include "core/text_routines.h"
@@ -123,8 +126,8 @@ bool ParkArchives(UndoFailure& failure)
         JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
         return true;
     WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE)
+    OwnedFind search(FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
+    if (!search)
         return true;
     bool parked = true;
     do {
@@ -137,8 +140,7 @@ bool ParkArchives(UndoFailure& failure)
             continue;
         if (!MoveFileReplacing(source, destination))
             parked = Fail(failure, source);
-    } while (parked && FindNextFileA(search, &entry));
-    FindClose(search);
+    } while (parked && FindNextFileA(search.get(), &entry));
     return parked;
 }
 

@@ -1,4 +1,6 @@
-#include "core/game_run_steps.h"
+#include "core/saved_dump.h"
+
+#include <windows.h>
 
 #include "core/file_routines.h"
 #include "core/profile.h"

@@ -9,6 +9,7 @@
 #include "core/front_end.h"
 #include "core/game_run.h"
 #include "core/guard_name.h"
+#include "core/owned_handles.h"
 #include "core/run_recovery.h"
 #include "core/starter_state.h"
 #include "core/system_libraries.h"
@@ -22,32 +23,32 @@ StarterState g_state;
 namespace {
 
 // Takes the instance guard: a named mutex per installation directory. Returns
-// the held handle, or null when the starter runs without one. Ends the process
+// the held handle, or none when the starter runs without one. Ends the process
 // with 1 when another starter holds it.
-HANDLE TakeInstanceGuard()
+OwnedHandle TakeInstanceGuard()
 {
     char name[kPathRoom];
     DWORD length = GetModuleFileNameA(nullptr, name, kPathRoom);
     if (length == 0 || length >= kPathRoom)
-        return nullptr;
+        return {};
     CharUpperA(name);
     CutGuardNameFromPath(name);
 
     for (;;) {
-        HANDLE guard = CreateMutexA(nullptr, TRUE, name);
+        OwnedHandle guard(CreateMutexA(nullptr, TRUE, name));
         DWORD error = GetLastError();
-        if (guard != nullptr && error == ERROR_ALREADY_EXISTS) {
-            CloseHandle(guard);
+        if (guard && error == ERROR_ALREADY_EXISTS) {
+            guard.reset();
             if (FindWindowA("#32770", kMessageCaption) == nullptr)
                 ShowSystemMessage(nullptr, ERROR_SERVICE_ALREADY_RUNNING, kMessageCaption, MB_ICONINFORMATION);
             ExitProcess(1);
         }
-        if (guard != nullptr)
+        if (guard)
             return guard;
         // The name belongs to an object of another kind: try a longer one
         // while it still fits, otherwise run unguarded.
         if (error != ERROR_INVALID_HANDLE || !ExtendGuardName(name, kPathRoom))
-            return nullptr;
+            return {};
     }
 }
 
@@ -133,7 +134,8 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
     LoadSystemLibrary("riched32.dll");
     LoadSystemLibrary("riched20.dll");
 
-    HANDLE guard = TakeInstanceGuard();
+    // Held until the starter ends.
+    const OwnedHandle guard = TakeInstanceGuard();
     g_state.Front = &front;
     g_state.ModuleInstance = instance;
     FindDirectories();
@@ -147,21 +149,16 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
     HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, front.DialogProcedure(), 0);
     g_state.DialogWindow = dialog;
     if (dialog != nullptr && IsWindow(dialog)) {
-        g_state.KeyboardHook = SetWindowsHookExA(WH_KEYBOARD, front.KeyboardHook(), nullptr, GetCurrentThreadId());
+        const OwnedHook hook(SetWindowsHookExA(WH_KEYBOARD, front.KeyboardHook(), nullptr, GetCurrentThreadId()));
+        g_state.KeyboardHook = hook.get();
 
         if (IsIconic(dialog) || IsZoomed(dialog))
             front.ShowFirstTime(dialog);
         if (recovering && FinishInterruptedRunShown(dialog) && autoStart && IsWindow(dialog))
             RunGame(dialog);
         RunMessageLoop();
-
-        if (g_state.KeyboardHook != nullptr)
-            UnhookWindowsHookEx(g_state.KeyboardHook);
     } else if (recovering) {
         FinishInterruptedRunShown(nullptr);
     }
-
-    if (guard != nullptr)
-        CloseHandle(guard);
     return 0;
 }

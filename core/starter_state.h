@@ -33,7 +33,6 @@ struct StarterState : StartFacts {
     HHOOK KeyboardHook;
     HIMAGELIST IconStrip;
     HIMAGELIST ListImages;
-    HFONT DialogFont;
     HWND ModList;  // 1001
 };
 

@@ -3,8 +3,14 @@
 
 #include <windows.h>
 
+#include <string>
+
 // The caption of the starters' own message boxes.
 inline constexpr char kMessageCaption[] = "ValdunStarter";
+
+// The system's text for error in the user's default language; empty when the
+// platform has none.
+std::string SystemMessageText(DWORD error);
 
 // Shows the system's text for error in the user's default language; shows
 // nothing when the platform has no text for it.

@@ -1,41 +1,27 @@
 #include "core/system_message.h"
 
-#include <string>
+#include "core/owned_handles.h"
 
-namespace {
-
-// The system's text for error, or null; free it with LocalFree.
-char* SystemText(DWORD error)
+std::string SystemMessageText(DWORD error)
 {
-    char* text = nullptr;
+    OwnedLocalText text;
     DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
                                       FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                                  nullptr, error, LANG_USER_DEFAULT, reinterpret_cast<char*>(&text), 0, nullptr);
-    if (length != 0 && text != nullptr)
-        return text;
-    if (text != nullptr)
-        LocalFree(text);
-    return nullptr;
+                                  nullptr, error, LANG_USER_DEFAULT, reinterpret_cast<char*>(text.put()), 0, nullptr);
+    return length != 0 && text ? std::string(text.get()) : std::string();
 }
-
-} // namespace
 
 void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon)
 {
-    char* text = SystemText(error);
-    if (text == nullptr)
-        return;
-    MessageBoxA(owner, text, caption, icon | MB_OK);
-    LocalFree(text);
+    const std::string text = SystemMessageText(error);
+    if (!text.empty())
+        MessageBoxA(owner, text.c_str(), caption, icon | MB_OK);
 }
 
 int ShowFileMessage(HWND owner, const char* file, DWORD error, UINT style)
 {
     std::string message = file;
-    if (char* text = SystemText(error)) {
-        message += "\n\n";
-        message += text;
-        LocalFree(text);
-    }
+    if (const std::string text = SystemMessageText(error); !text.empty())
+        message += "\n\n" + text;
     return MessageBoxA(owner, message.c_str(), kMessageCaption, style);
 }

@@ -1,9 +1,10 @@
 #include "developer/log_viewer.h"
 
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include "core/file_routines.h"
+#include "core/game_process.h"
+#include "core/owned_handles.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
 
@@ -15,16 +16,7 @@ constexpr char kViewerName[] = "Qlog.exe";
 
 bool IsLogViewerRunning()
 {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return false;
-    PROCESSENTRY32 entry = {};
-    entry.dwSize = sizeof(entry);
-    bool found = false;
-    for (BOOL more = Process32First(snapshot, &entry); more && !found; more = Process32Next(snapshot, &entry))
-        found = lstrcmpiA(entry.szExeFile, kViewerName) == 0;
-    CloseHandle(snapshot);
-    return found;
+    return FindProcessByName(kViewerName) != 0;
 }
 
 void StartLogViewer()
@@ -44,7 +36,6 @@ void StartLogViewer()
     PROCESS_INFORMATION process = {};
     if (!CreateProcessA(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, directory, &startup, &process))
         return;
+    const OwnedProcess started(process);
     WaitForInputIdle(process.hProcess, kViewerReadyWaitMs);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
 }

@@ -4,13 +4,13 @@
 
 #include <utility>
 
+#include "core/settings_key.h"
 #include "core/text_routines.h"
 #include "developer/launch_switches.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
-constexpr char kOptionsKey[] = "Software\\Quennel\\ValdunStarter";
 constexpr std::size_t kValueNameRoom = 1024;
 constexpr DWORD kParametersRoom = 4100;
 
@@ -71,10 +71,10 @@ int SaveOptions(HWND dialog)
 {
     if (std::exchange(g_optionsSaved, true))
         return 1;
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kOptionsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    const OwnedKey owned = OpenSettingsKey(SettingsAccess::Write);
+    if (!owned)
         return 0;
+    HKEY key = owned.get();
 
     char parameters[kParametersLimit + 1] = "";
     GetDlgItemTextA(dialog, IDC_PARAMETERS, parameters, static_cast<int>(sizeof(parameters)));
@@ -84,15 +84,15 @@ int SaveOptions(HWND dialog)
     WriteNumber(key, "LogLevel", static_cast<DWORD>(SendDlgItemMessageA(dialog, IDC_LEVEL, TBM_GETPOS, 0, 0)));
     for (const StoredCheckbox& box : kStoredCheckboxes)
         SaveCheckboxOption(dialog, key, box.name, box.id);
-    RegCloseKey(key);
     return 1;
 }
 
 int LoadOptions(HWND dialog)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kOptionsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    const OwnedKey owned = OpenSettingsKey(SettingsAccess::Read);
+    if (!owned)
         return 0;
+    HKEY key = owned.get();
 
     // One byte beyond the value's room, so that a text stored without its
     // terminator still ends in one.
@@ -111,6 +111,5 @@ int LoadOptions(HWND dialog)
     }
     for (const StoredCheckbox& box : kStoredCheckboxes)
         LoadCheckboxOption(dialog, key, box.name, box.id);
-    RegCloseKey(key);
     return 1;
 }

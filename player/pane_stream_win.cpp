@@ -2,6 +2,10 @@
 
 #include <richedit.h>
 
+#include <memory>
+#include <new>
+
+#include "core/owned_handles.h"
 #include "core/text_routines.h"
 #include "player/pane_stream.h"
 
@@ -19,33 +23,25 @@ public:
     {
         if (path == nullptr)
             return;
-        HANDLE file = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
+        OwnedFile owned(CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!owned)
             return;
+        HANDLE file = owned.get();
         LARGE_INTEGER size;
         if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < MAXLONG) {
             DWORD length = static_cast<DWORD>(size.QuadPart);
-            block_ = static_cast<char*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, length + 1));
+            block_.reset(new (std::nothrow) char[length + 1]());
             DWORD read = 0;
-            if (block_ != nullptr && ReadFile(file, block_, length, &read, nullptr) && read == length)
+            if (block_ && ReadFile(file, block_.get(), length, &read, nullptr) && read == length)
                 length_ = static_cast<LONG>(length);
         }
-        CloseHandle(file);
     }
-    ~FileContent()
-    {
-        if (block_ != nullptr)
-            HeapFree(GetProcessHeap(), 0, block_);
-    }
-    FileContent(const FileContent&) = delete;
-    FileContent& operator=(const FileContent&) = delete;
-
     bool read() const { return length_ > 0; }
-    const char* data() const { return block_; }
+    const char* data() const { return block_.get(); }
     LONG length() const { return length_; }
 
 private:
-    char* block_ = nullptr;
+    std::unique_ptr<char[]> block_;
     LONG length_ = 0;
 };
 

@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
+#include "core/settings_key.h"
+
 namespace {
 
-constexpr char kStarterKey[] = "Software\\Quennel\\ValdunStarter";
 constexpr char kPlacementValue[] = "Window.Placement";
 
 // The stored value is the 16 bytes of a RECT: four 32-bit little-endian
@@ -25,14 +26,12 @@ bool SaveWindowPlacement(HWND dialog)
     WINDOWPLACEMENT placement;
     if (!ReadPlacement(dialog, placement))
         return false;
-    HKEY key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kStarterKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    const OwnedKey key = OpenSettingsKey(SettingsAccess::Write);
+    if (!key)
         return false;
-    LSTATUS written = RegSetValueExA(key, kPlacementValue, 0, REG_BINARY,
+    LSTATUS written = RegSetValueExA(key.get(), kPlacementValue, 0, REG_BINARY,
                                      reinterpret_cast<const BYTE*>(&placement.rcNormalPosition),
                                      sizeof placement.rcNormalPosition);
-    RegCloseKey(key);
     return written == ERROR_SUCCESS;
 }
 
@@ -41,14 +40,13 @@ bool RestoreWindowPlacement(HWND dialog)
     WINDOWPLACEMENT placement;
     if (!ReadPlacement(dialog, placement))
         return false;
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kStarterKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    const OwnedKey key = OpenSettingsKey(SettingsAccess::Read);
+    if (!key)
         return false;
     // A shorter value replaces only the leading coordinates.
     DWORD size = sizeof placement.rcNormalPosition;
-    LSTATUS read = RegQueryValueExA(key, kPlacementValue, nullptr, nullptr,
+    LSTATUS read = RegQueryValueExA(key.get(), kPlacementValue, nullptr, nullptr,
                                     reinterpret_cast<BYTE*>(&placement.rcNormalPosition), &size);
-    RegCloseKey(key);
     const RECT& stored = placement.rcNormalPosition;
     // A rectangle turned inside out would give the window no area at all.
     if (read != ERROR_SUCCESS || stored.right <= stored.left || stored.bottom <= stored.top)

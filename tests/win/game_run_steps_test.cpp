@@ -1,6 +1,7 @@
 // The file steps of a game run and their undo: the base descriptor swap and
 // the engine's dump.
-#include "core/game_run_steps.h"
+#include "core/descriptor_swap.h"
+#include "core/saved_dump.h"
 
 #include <gtest/gtest.h>
 
