@@ -46,87 +46,51 @@ private:
     Handle handle_ = Traits::Empty();
 };
 
-struct KernelHandleTraits {
-    using Handle = HANDLE;
+// The release calls, as functions whose address is the same in every file.
+namespace release {
+inline void Close(HANDLE handle) { CloseHandle(handle); }
+inline void EndSearch(HANDLE search) { FindClose(search); }
+inline void CloseKey(HKEY key) { RegCloseKey(key); }
+inline void DeleteBitmap(HBITMAP bitmap) { DeleteObject(bitmap); }
+inline void DeleteFont(HFONT font) { DeleteObject(font); }
+inline void DeleteMemoryDc(HDC context) { DeleteDC(context); }
+inline void DeleteIcon(HICON icon) { DestroyIcon(icon); }
+inline void DeleteImageList(HIMAGELIST list) { ImageList_Destroy(list); }
+inline void Unhook(HHOOK hook) { UnhookWindowsHookEx(hook); }
+inline void UnhookEvents(HWINEVENTHOOK hook) { UnhookWinEvent(hook); }
+inline void FreeLocal(char* text) { LocalFree(text); }
+} // namespace release
+
+// Most handles are empty when null.
+template <typename H, void (*Free)(H)>
+struct NullIsEmpty {
+    using Handle = H;
     static Handle Empty() { return nullptr; }
-    static void Release(Handle handle) { CloseHandle(handle); }
+    static void Release(Handle handle) { Free(handle); }
 };
 
-// Files and snapshots: the calls that open them give INVALID_HANDLE_VALUE.
-struct FileHandleTraits {
+// Files, snapshots and searches: the calls that open them give
+// INVALID_HANDLE_VALUE.
+template <void (*Free)(HANDLE)>
+struct InvalidIsEmpty {
     using Handle = HANDLE;
     static Handle Empty() { return INVALID_HANDLE_VALUE; }
-    static void Release(Handle handle) { CloseHandle(handle); }
+    static void Release(Handle handle) { Free(handle); }
 };
 
-struct FindHandleTraits {
-    using Handle = HANDLE;
-    static Handle Empty() { return INVALID_HANDLE_VALUE; }
-    static void Release(Handle handle) { FindClose(handle); }
-};
-
-struct RegistryKeyTraits {
-    using Handle = HKEY;
-    static Handle Empty() { return nullptr; }
-    static void Release(Handle key) { RegCloseKey(key); }
-};
-
-template <typename Object>
-struct GdiObjectTraits {
-    using Handle = Object;
-    static Handle Empty() { return nullptr; }
-    static void Release(Handle object) { DeleteObject(object); }
-};
-
-struct MemoryDcTraits {
-    using Handle = HDC;
-    static Handle Empty() { return nullptr; }
-    static void Release(Handle context) { DeleteDC(context); }
-};
-
-struct IconTraits {
-    using Handle = HICON;
-    static Handle Empty() { return nullptr; }
-    static void Release(Handle icon) { DestroyIcon(icon); }
-};
-
-struct ImageListTraits {
-    using Handle = HIMAGELIST;
-    static Handle Empty() { return nullptr; }
-    static void Release(Handle list) { ImageList_Destroy(list); }
-};
-
-struct WindowsHookTraits {
-    using Handle = HHOOK;
-    static Handle Empty() { return nullptr; }
-    static void Release(Handle hook) { UnhookWindowsHookEx(hook); }
-};
-
-struct WinEventHookTraits {
-    using Handle = HWINEVENTHOOK;
-    static Handle Empty() { return nullptr; }
-    static void Release(Handle hook) { UnhookWinEvent(hook); }
-};
-
+using OwnedHandle = Owned<NullIsEmpty<HANDLE, release::Close>>;
+using OwnedFile = Owned<InvalidIsEmpty<release::Close>>;
+using OwnedFind = Owned<InvalidIsEmpty<release::EndSearch>>;
+using OwnedKey = Owned<NullIsEmpty<HKEY, release::CloseKey>>;
+using OwnedBitmap = Owned<NullIsEmpty<HBITMAP, release::DeleteBitmap>>;
+using OwnedFont = Owned<NullIsEmpty<HFONT, release::DeleteFont>>;
+using OwnedMemoryDc = Owned<NullIsEmpty<HDC, release::DeleteMemoryDc>>;
+using OwnedIcon = Owned<NullIsEmpty<HICON, release::DeleteIcon>>;
+using OwnedImageList = Owned<NullIsEmpty<HIMAGELIST, release::DeleteImageList>>;
+using OwnedHook = Owned<NullIsEmpty<HHOOK, release::Unhook>>;
+using OwnedWinEventHook = Owned<NullIsEmpty<HWINEVENTHOOK, release::UnhookEvents>>;
 // Memory the system allocated for the caller (FORMAT_MESSAGE_ALLOCATE_BUFFER).
-struct LocalTextTraits {
-    using Handle = char*;
-    static Handle Empty() { return nullptr; }
-    static void Release(Handle text) { LocalFree(text); }
-};
-
-using OwnedHandle = Owned<KernelHandleTraits>;
-using OwnedFile = Owned<FileHandleTraits>;
-using OwnedFind = Owned<FindHandleTraits>;
-using OwnedKey = Owned<RegistryKeyTraits>;
-using OwnedBitmap = Owned<GdiObjectTraits<HBITMAP>>;
-using OwnedFont = Owned<GdiObjectTraits<HFONT>>;
-using OwnedMemoryDc = Owned<MemoryDcTraits>;
-using OwnedIcon = Owned<IconTraits>;
-using OwnedImageList = Owned<ImageListTraits>;
-using OwnedHook = Owned<WindowsHookTraits>;
-using OwnedWinEventHook = Owned<WinEventHookTraits>;
-using OwnedLocalText = Owned<LocalTextTraits>;
+using OwnedLocalText = Owned<NullIsEmpty<char*, release::FreeLocal>>;
 
 // A window's device context, given back to the window.
 class WindowDc {
