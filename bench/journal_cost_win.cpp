@@ -120,7 +120,7 @@ int main()
         // that every run does anyway.
         RunJournal journal = full;
         start = Now();
-        FinishUndo(nullptr, journal);
+        FinishUndo(nullptr, journal, g_state);
         undoWithJournal.push_back(Now() - start);
 
         ActivateArchives(root.c_str(), &mod);

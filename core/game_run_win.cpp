@@ -46,14 +46,14 @@ bool NameBaseDescriptor(char (&path)[kPathRoom], const char* systemDir, const ch
            JoinStrings(path, systemDir, entry.cFileName, nullptr) != nullptr;
 }
 
-bool NameRunFiles(RunFiles& files, const ModRecord& mod)
+bool NameRunFiles(RunFiles& files, const ModRecord& mod, const StartFacts& facts)
 {
-    const char* systemDir = g_state.SystemDir;
+    const char* systemDir = facts.SystemDir;
     return JoinStrings(files.modDescriptor, systemDir, mod.name, ".ini", nullptr) != nullptr &&
            NameBaseDescriptor(files.baseDescriptor, systemDir, mod.base) &&
            JoinStrings(files.gameSettings, systemDir, "Valdun.ini", nullptr) != nullptr &&
            JoinStrings(files.addonSettings, systemDir, "Corvel.ini", nullptr) != nullptr &&
-           NameDumpFiles(files.dump, g_state.GameRoot, mod.base);
+           NameDumpFiles(files.dump, facts.GameRoot, mod.base);
 }
 
 bool SwapsDescriptor(const ModRecord& mod)
@@ -64,12 +64,12 @@ bool SwapsDescriptor(const ModRecord& mod)
 // Builds the command line, starts the game and waits for it; shows the one
 // message of a run when it cannot be started. False when the start could not
 // be recorded, so the game was not started.
-bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder)
+bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder, const StartFacts& facts)
 {
     FrontEnd& front = *g_state.Front;
-    const char* executable = GameExecutableName(g_state.FirstGeneration, front.StartsEditor());
+    const char* executable = GameExecutableName(facts.FirstGeneration, front.StartsEditor());
     char commandLine[kCommandLineRoom];
-    BuildGameCommandLine(commandLine, sizeof commandLine, g_state.SystemDir, executable, mod.base);
+    BuildGameCommandLine(commandLine, sizeof commandLine, facts.SystemDir, executable, mod.base);
     front.ExtendCommandLine(dialog, commandLine, sizeof commandLine);
 
     PROCESS_INFORMATION game;
@@ -88,36 +88,37 @@ bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder)
 
 // Prepares the files for the mod and plays it. Every change is recorded
 // before it is made: false, before the change, when its record cannot be.
-bool PrepareAndPlay(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecorder& recorder)
+bool PrepareAndPlay(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecorder& recorder,
+                    const StartFacts& facts)
 {
     if (!recorder.Begin())
         return false;
-    ActivateArchives(g_state.GameRoot, &mod);
+    ActivateArchives(facts.GameRoot, &mod);
     if (SwapsDescriptor(mod) &&
-        !SwapInModDescriptor(g_state.SystemDir, files.modDescriptor, files.baseDescriptor, recorder))
+        !SwapInModDescriptor(facts.SystemDir, files.modDescriptor, files.baseDescriptor, recorder))
         return false;
     if (!recorder.RecordOverrides(mod, files.gameSettings, files.addonSettings))
         return false;
     ApplyOverrides(mod.overrides, files.gameSettings);
     ApplyOverrides(mod.addonOverrides, files.addonSettings);
-    if (!g_state.FirstGeneration && FileExists(files.dump.savedDump)) {
+    if (!facts.FirstGeneration && FileExists(files.dump.savedDump)) {
         if (!recorder.RecordDumpConsumed())
             return false;
         PlaceSavedDump(files.dump, files.gameSettings);
     }
-    return PlayGame(dialog, mod, recorder);
+    return PlayGame(dialog, mod, recorder, facts);
 }
 
 // Runs the mod from the first change to the last undo.
-void PlayWithUndo(HWND dialog, ModRecord& mod, const RunFiles& files)
+void PlayWithUndo(HWND dialog, ModRecord& mod, const RunFiles& files, const StartFacts& facts)
 {
-    RunRecorder recorder(g_state.SystemDir, mod);
-    const bool played = PrepareAndPlay(dialog, mod, files, recorder);
+    RunRecorder recorder(facts.SystemDir, mod);
+    const bool played = PrepareAndPlay(dialog, mod, files, recorder, facts);
     // Without a journal on disk nothing was changed.
     if (recorder.begun())
-        FinishUndo(dialog, recorder.journal());
+        FinishUndo(dialog, recorder.journal(), facts);
     if (!played)
-        ShowFileMessage(IsWindow(dialog) ? dialog : nullptr, RunJournalPath(g_state.SystemDir).c_str(),
+        ShowFileMessage(IsWindow(dialog) ? dialog : nullptr, RunJournalPath(facts.SystemDir).c_str(),
                         recorder.saveError(), MB_OK | MB_ICONERROR);
 }
 
@@ -128,8 +129,9 @@ void RunGame(HWND dialog)
     ModRecord* mod = GetSelectedMod();
     if (mod == nullptr)
         return;
+    const StartFacts& facts = g_state;
     RunFiles files;
-    if (!NameRunFiles(files, *mod))
+    if (!NameRunFiles(files, *mod, facts))
         return;
     if (std::exchange(g_state.LaunchBusy, true))
         return;
@@ -137,8 +139,8 @@ void RunGame(HWND dialog)
     HWND focus = GetFocus();
     LockDialog(dialog);
     // No run while an earlier one is not wholly undone.
-    if (FinishUnfinishedUndo(dialog))
-        PlayWithUndo(dialog, *mod, files);
+    if (FinishUnfinishedUndo(dialog, facts))
+        PlayWithUndo(dialog, *mod, files, facts);
     UnlockDialog(dialog);
     if (focus != nullptr)
         SetFocus(focus);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/run_journal.h"
+#include "core/starter_state.h"
 
 // The game of the interrupted run while it still runs (a handle to wait on),
 // or null when it has ended or never started.
@@ -15,9 +16,9 @@ HANDLE OpenInterruptedGame(const RunJournal& journal);
 // A journal that cannot be read is named in a message. When the run's game
 // still runs, returns true: the dialog waits for it locked and responsive
 // (FinishInterruptedRunShown, once the dialog exists, true when all is back).
-bool BeginRecovery();
-bool FinishInterruptedRunShown(HWND dialog);
+bool BeginRecovery(const StartFacts& facts);
+bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts);
 
 // Before a run: finishes an undo that is still to do. False when something
 // is still to be put back or the journal cannot be read (the user was told).
-bool FinishUnfinishedUndo(HWND owner);
+bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts);

@@ -43,9 +43,9 @@ HANDLE FindStartedGame(const RunJournal& journal)
 }
 
 // The user is told once; runs wait until the journal can be read.
-void ShowUnreadableJournal(HWND owner, unsigned long error)
+void ShowUnreadableJournal(HWND owner, unsigned long error, const StartFacts& facts)
 {
-    ShowFileMessage(owner, RunJournalPath(g_state.SystemDir).c_str(), error, MB_OK | MB_ICONERROR);
+    ShowFileMessage(owner, RunJournalPath(facts.SystemDir).c_str(), error, MB_OK | MB_ICONERROR);
 }
 
 // A start-up run request is dropped while something is still to be put back.
@@ -66,16 +66,16 @@ HANDLE OpenInterruptedGame(const RunJournal& journal)
     return FindStartedGame(journal);
 }
 
-bool BeginRecovery()
+bool BeginRecovery(const StartFacts& facts)
 {
     unsigned long error = 0;
-    switch (LoadRunJournal(g_state.SystemDir, g_interrupted, error)) {
+    switch (LoadRunJournal(facts.SystemDir, g_interrupted, error)) {
     case JournalRead::Absent:
         // Cut short while writing its first journal, a run changed nothing yet.
-        RemoveRunJournalDraft(g_state.SystemDir);
+        RemoveRunJournalDraft(facts.SystemDir);
         return false;
     case JournalRead::Unreadable:
-        ShowUnreadableJournal(nullptr, error);
+        ShowUnreadableJournal(nullptr, error, facts);
         DropAutoStart();
         return false;
     case JournalRead::Whole:
@@ -83,7 +83,7 @@ bool BeginRecovery()
     }
     g_interruptedGame.reset(OpenInterruptedGame(g_interrupted));
     if (!g_interruptedGame) {
-        if (!FinishUndo(nullptr, g_interrupted))
+        if (!FinishUndo(nullptr, g_interrupted, facts))
             DropAutoStart();
         return false;
     }
@@ -91,7 +91,7 @@ bool BeginRecovery()
     return true;
 }
 
-bool FinishInterruptedRunShown(HWND dialog)
+bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts)
 {
     if (std::exchange(g_state.LaunchBusy, true))
         return false;
@@ -104,7 +104,7 @@ bool FinishInterruptedRunShown(HWND dialog)
         WaitForSingleObject(g_interruptedGame.get(), INFINITE);
         g_interruptedGame.reset();
     }
-    const bool undone = FinishUndo(dialog, g_interrupted);
+    const bool undone = FinishUndo(dialog, g_interrupted, facts);
     g_state.RecoveryPending = false;
     if (dialog != nullptr && IsWindow(dialog)) {
         ScanModDescriptors();
@@ -116,18 +116,18 @@ bool FinishInterruptedRunShown(HWND dialog)
     return undone;
 }
 
-bool FinishUnfinishedUndo(HWND owner)
+bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts)
 {
     RunJournal journal;
     unsigned long error = 0;
-    switch (LoadRunJournal(g_state.SystemDir, journal, error)) {
+    switch (LoadRunJournal(facts.SystemDir, journal, error)) {
     case JournalRead::Absent:
         return true;
     case JournalRead::Unreadable:
-        ShowUnreadableJournal(owner, error);
+        ShowUnreadableJournal(owner, error, facts);
         return false;
     case JournalRead::Whole:
         break;
     }
-    return FinishUndo(owner, journal);
+    return FinishUndo(owner, journal, facts);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/run_journal.h"
+#include "core/starter_state.h"
 
 // What stopped an undo step: the file still to put back and the system's
 // reason.
@@ -22,4 +23,4 @@ struct UndoFailure {
 // owner's messages handled meanwhile; then a box names the file and the
 // system's reason, with Retry and Cancel. True when everything is back; false
 // after Cancel, with the journal left for the next start.
-bool FinishUndo(HWND owner, RunJournal& journal);
+bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts);

@@ -11,7 +11,6 @@
 #include "core/profile.h"
 #include "core/run_journal_file.h"
 #include "core/saved_dump.h"
-#include "core/starter_state.h"
 #include "core/system_message.h"
 #include "core/text_routines.h"
 
@@ -21,9 +20,9 @@ namespace {
 constexpr DWORD kHeldWaitMs = 3000;
 constexpr DWORD kHeldRetryMs = 100;
 
-std::string SystemFile(const char* name)
+std::string SystemFile(const StartFacts& facts, const char* name)
 {
-    return std::string(g_state.SystemDir) + name;
+    return std::string(facts.SystemDir) + name;
 }
 
 bool Fail(UndoFailure& failure, const std::string& file)
@@ -34,31 +33,31 @@ bool Fail(UndoFailure& failure, const std::string& file)
 
 // A journal that cannot be rewritten still names every step left, and the
 // steps already done are safe to take again; the undo goes on meanwhile.
-void SaveProgress(const RunJournal& journal)
+void SaveProgress(const StartFacts& facts, const RunJournal& journal)
 {
     unsigned long ignored = 0;
-    SaveRunJournal(g_state.SystemDir, journal, ignored, false);
+    SaveRunJournal(facts.SystemDir, journal, ignored, false);
 }
 
-bool PutDescriptorBack(RunJournal& journal, UndoFailure& failure)
+bool PutDescriptorBack(const StartFacts& facts, RunJournal& journal, UndoFailure& failure)
 {
     if (journal.descriptor == DescriptorStep::Untouched)
         return true;
-    if (!PutBaseDescriptorBack(g_state.SystemDir, journal, failure))
+    if (!PutBaseDescriptorBack(facts.SystemDir, journal, failure))
         return false;
-    SaveProgress(journal);
+    SaveProgress(facts, journal);
     return true;
 }
 
-bool PutDumpBack(RunJournal& journal, UndoFailure& failure)
+bool PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoFailure& failure)
 {
     if (!journal.dumpConsumed && !journal.gameStarting)
         return true;
     DumpFiles dump;
-    if (!g_state.FirstGeneration && NameDumpFiles(dump, g_state.GameRoot, journal.base.c_str())) {
+    if (!facts.FirstGeneration && NameDumpFiles(dump, facts.GameRoot, journal.base.c_str())) {
         RemoveCopyDraft(dump.liveDump);
         RemoveCopyDraft(dump.savedDump);
-        const std::string settings = SystemFile("Valdun.ini");
+        const std::string settings = SystemFile(facts, "Valdun.ini");
         bool kept = true;
         if (journal.gameStarting) {
             // The game ran: its dump is kept only after a normal end, which
@@ -78,16 +77,16 @@ bool PutDumpBack(RunJournal& journal, UndoFailure& failure)
     journal.gameExecutable.clear();
     journal.gameProcessId = 0;
     journal.gameStartTime = 0;
-    SaveProgress(journal);
+    SaveProgress(facts, journal);
     return true;
 }
 
-bool PutOverridesBack(RunJournal& journal, UndoFailure& failure)
+bool PutOverridesBack(const StartFacts& facts, RunJournal& journal, UndoFailure& failure)
 {
     if (journal.overrides.empty())
         return true;
-    const std::string game = SystemFile("Valdun.ini");
-    const std::string addon = SystemFile("Corvel.ini");
+    const std::string game = SystemFile(facts, "Valdun.ini");
+    const std::string addon = SystemFile(facts, "Corvel.ini");
     bool done = true;
     // Backwards, so that a key named twice gets its value from before the run.
     while (!journal.overrides.empty()) {
@@ -105,7 +104,7 @@ bool PutOverridesBack(RunJournal& journal, UndoFailure& failure)
         }
         journal.overrides.pop_back();
     }
-    SaveProgress(journal);
+    SaveProgress(facts, journal);
     return done;
 }
 
@@ -117,12 +116,12 @@ bool IsFolder(const char* path)
 
 // Parks every archive; an archive still in Data\ afterwards is tried once
 // more for the reason. Where no parking folder can be, nothing was let in.
-bool ParkArchives(UndoFailure& failure)
+bool ParkArchives(const StartFacts& facts, UndoFailure& failure)
 {
-    ActivateArchives(g_state.GameRoot, nullptr);
+    ActivateArchives(facts.GameRoot, nullptr);
     char dataDir[kPathRoom];
     char parkDir[kPathRoom];
-    if (JoinStrings(dataDir, g_state.GameRoot, "Data\\", nullptr) == nullptr ||
+    if (JoinStrings(dataDir, facts.GameRoot, "Data\\", nullptr) == nullptr ||
         JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
         return true;
     WIN32_FIND_DATAA entry;
@@ -144,15 +143,15 @@ bool ParkArchives(UndoFailure& failure)
     return parked;
 }
 
-bool UndoRecordedSteps(RunJournal& journal, UndoFailure& failure)
+bool UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoFailure& failure)
 {
-    if (!PutDumpBack(journal, failure) || !PutOverridesBack(journal, failure) ||
-        !PutDescriptorBack(journal, failure) || !ParkArchives(failure))
+    if (!PutDumpBack(facts, journal, failure) || !PutOverridesBack(facts, journal, failure) ||
+        !PutDescriptorBack(facts, journal, failure) || !ParkArchives(facts, failure))
         return false;
     unsigned long error = 0;
-    if (RemoveRunJournal(g_state.SystemDir, error))
+    if (RemoveRunJournal(facts.SystemDir, error))
         return true;
-    failure = {RunJournalPath(g_state.SystemDir), error};
+    failure = {RunJournalPath(facts.SystemDir), error};
     return false;
 }
 
@@ -178,11 +177,11 @@ bool MayBeHeld(DWORD error)
     return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
 }
 
-bool UndoWaitingForHeldFiles(HWND owner, RunJournal& journal, UndoFailure& failure)
+bool UndoWaitingForHeldFiles(const StartFacts& facts, HWND owner, RunJournal& journal, UndoFailure& failure)
 {
     const DWORD start = GetTickCount();
     for (;;) {
-        if (UndoRecordedSteps(journal, failure))
+        if (UndoRecordedSteps(facts, journal, failure))
             return true;
         if (!MayBeHeld(failure.error) || GetTickCount() - start >= kHeldWaitMs)
             return false;
@@ -192,12 +191,12 @@ bool UndoWaitingForHeldFiles(HWND owner, RunJournal& journal, UndoFailure& failu
 
 } // namespace
 
-bool FinishUndo(HWND owner, RunJournal& journal)
+bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)
 {
     if (owner != nullptr && !IsWindow(owner))
         owner = nullptr;
     UndoFailure failure;
-    while (!UndoWaitingForHeldFiles(owner, journal, failure)) {
+    while (!UndoWaitingForHeldFiles(facts, owner, journal, failure)) {
         if (ShowFileMessage(owner, failure.file.c_str(), failure.error, MB_RETRYCANCEL | MB_ICONWARNING) != IDRETRY)
             return false;
     }

@@ -143,7 +143,7 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
 
     // A run that an earlier starter never finished is undone first. While its
     // game still runs, the dialog waits for it, and an auto-start waits too.
-    const bool recovering = BeginRecovery();
+    const bool recovering = BeginRecovery(g_state);
     const bool autoStart = recovering && std::exchange(g_state.AutoStart, false);
 
     HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, front.DialogProcedure(), 0);
@@ -154,11 +154,11 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
 
         if (IsIconic(dialog) || IsZoomed(dialog))
             front.ShowFirstTime(dialog);
-        if (recovering && FinishInterruptedRunShown(dialog) && autoStart && IsWindow(dialog))
+        if (recovering && FinishInterruptedRunShown(dialog, g_state) && autoStart && IsWindow(dialog))
             RunGame(dialog);
         RunMessageLoop();
     } else if (recovering) {
-        FinishInterruptedRunShown(nullptr);
+        FinishInterruptedRunShown(nullptr, g_state);
     }
     return 0;
 }

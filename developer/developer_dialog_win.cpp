@@ -217,7 +217,7 @@ public:
             states.parameters = parameters;
 
         if (AppendLaunchOptions(commandLine, room, states) && !IsLogViewerRunning())
-            StartLogViewer();
+            StartLogViewer(g_state);
     }
 
     // The plain label says all a mod maker needs.

@@ -2,6 +2,8 @@
 // level and left running afterwards.
 #pragma once
 
+#include "core/starter_state.h"
+
 // How long a game run waits for a freshly started viewer to get ready. A
 // viewer that never does must not hold the run; one that is merely slow comes
 // up all the same.
@@ -12,4 +14,4 @@ bool IsLogViewerRunning();
 
 // Starts the viewer of GameRoot + "_work\tools\Qlog\", or else the one of
 // SystemDir, minimized without taking the activation.
-void StartLogViewer();
+void StartLogViewer(const StartFacts& facts);

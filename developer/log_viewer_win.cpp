@@ -19,13 +19,13 @@ bool IsLogViewerRunning()
     return FindProcessByName(kViewerName) != 0;
 }
 
-void StartLogViewer()
+void StartLogViewer(const StartFacts& facts)
 {
     char directory[kPathRoom];
     char program[kPathRoom];
-    if (!JoinStrings(directory, g_state.GameRoot, "_work\\tools\\Qlog\\") ||
+    if (!JoinStrings(directory, facts.GameRoot, "_work\\tools\\Qlog\\") ||
         !JoinStrings(program, directory, kViewerName) || !FileExists(program)) {
-        if (!JoinStrings(directory, g_state.SystemDir) || !JoinStrings(program, g_state.SystemDir, kViewerName))
+        if (!JoinStrings(directory, facts.SystemDir) || !JoinStrings(program, facts.SystemDir, kViewerName))
             return;
     }
 
