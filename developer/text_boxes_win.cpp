@@ -87,11 +87,11 @@ void FitTextBoxes(HWND dialog)
         if (GetWindowTextA(control, text, sizeof text) <= 0)
             continue;
         RECT box = ClientRectOf(dialog, control);
-        if (box.left < buttons.left)
-            continue;  // only the column beside the list has room to give
+        // Boxes in the column beside the list may grow leftwards to its edge.
+        int leftLimit = box.left >= buttons.left ? buttons.left : box.left;
         int needed = TextWidth(control, text) + (checkBox ? checkRoom : 0);
-        HorizontalSpan fitted = FitBoxToText({box.left, box.right}, needed,
-                                             {buttons.left, RightLimit(dialog, control, box, margin)});
+        HorizontalSpan fitted =
+            FitBoxToText({box.left, box.right}, needed, {leftLimit, RightLimit(dialog, control, box, margin)});
         if (fitted.left != box.left || fitted.right != box.right)
             MoveWindow(control, fitted.left, box.top, fitted.right - fitted.left, box.bottom - box.top, TRUE);
     }

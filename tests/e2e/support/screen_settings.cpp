@@ -5,20 +5,6 @@ namespace {
 constexpr char kDesktopKey[] = "Control Panel\\Desktop";
 constexpr char kLogPixels[] = "LogPixels";
 
-std::optional<std::string> Variable(const char* name)
-{
-    char value[256];
-    DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
-    if (length == 0 || length >= sizeof value)
-        return std::nullopt;
-    return std::string(value, length);
-}
-
-void Restore(const char* name, const std::optional<std::string>& value)
-{
-    SetEnvironmentVariableA(name, value ? value->c_str() : nullptr);
-}
-
 } // namespace
 
 ScreenDpi::ScreenDpi(int dpi)
@@ -40,20 +26,6 @@ ScreenDpi::~ScreenDpi()
     } else {
         RegDeleteKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels);
     }
-}
-
-InterfaceLanguage::InterfaceLanguage(const std::string& locale)
-    : earlierLang_(Variable("LANG")), earlierAll_(Variable("LC_ALL"))
-{
-    std::string name = locale + ".UTF-8";
-    SetEnvironmentVariableA("LANG", name.c_str());
-    SetEnvironmentVariableA("LC_ALL", name.c_str());
-}
-
-InterfaceLanguage::~InterfaceLanguage()
-{
-    Restore("LANG", earlierLang_);
-    Restore("LC_ALL", earlierAll_);
 }
 
 std::string WindowTextUtf8(HWND window)

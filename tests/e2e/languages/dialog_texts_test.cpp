@@ -1,13 +1,13 @@
-// Every text of both dialogs fits its box, in each of the nine languages and
-// at 100 % and 150 %, under the fonts the platform has: measured from outside
-// in the fonts the dialog gives its controls. Changes the screen resolution
-// and the language of the starters it starts, so it runs alone.
+// Every text of both dialogs fits its box at 100 % and 150 %, under the fonts
+// the platform has: measured from outside in the fonts the dialog gives its
+// controls. The build runs these once in each of the nine languages (the
+// locale the tests start in); they change the screen resolution of every
+// program started meanwhile, so they run alone.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "resources/resource_ids.h"
 #include "support/installation.h"
@@ -18,33 +18,43 @@
 namespace {
 
 struct Language {
-    const char* locale;
+    LANGID primary;
     const char* developerPlay;  // button 1002's text, proof that the language took
     const char* playerPlay;
 };
 
 const Language kLanguages[] = {
-    {"cs_CZ", "Spustit &hru", "Spustit &hru"},
-    {"de_DE", "&Spiel starten", "&Spiel starten"},
-    {"en_US", "Play the &Game", "Play the &Game"},
-    {"es_ES", "Ejecutar &partida", "Iniciar &partida"},
-    {"fr_FR", "&Jouer le jeu", "&Jouer le jeu"},
-    {"it_IT", "Lancia il &Gioco", "Avvia &Gioco"},
-    {"pl_PL", "Uruchom &gre", "&Graj"},
-    {"ro_RO", "\xc3\x8e" "ncepe &jocul", "\xc3\x8e" "ncepe &jocul"},
-    {"ru_RU", "\xd0\x97\xd0\xb0\xd0\xbf\xd1\x83\xd1\x81\xd1\x82\xd0\xb8\xd1\x82\xd1\x8c &\xd0\xb8\xd0\xb3\xd1\x80\xd1\x83",
+    {LANG_CZECH, "Spustit &hru", "Spustit &hru"},
+    {LANG_GERMAN, "&Spiel starten", "&Spiel starten"},
+    {LANG_ENGLISH, "Play the &Game", "Play the &Game"},
+    {LANG_SPANISH, "Ejecutar &partida", "Iniciar &partida"},
+    {LANG_FRENCH, "&Jouer le jeu", "&Jouer le jeu"},
+    {LANG_ITALIAN, "Lancia il &Gioco", "Avvia &Gioco"},
+    {LANG_POLISH, "Uruchom &gre", "&Graj"},
+    {LANG_ROMANIAN, "\xc3\x8e" "ncepe &jocul", "\xc3\x8e" "ncepe &jocul"},
+    {LANG_RUSSIAN, "\xd0\x97\xd0\xb0\xd0\xbf\xd1\x83\xd1\x81\xd1\x82\xd0\xb8\xd1\x82\xd1\x8c &\xd0\xb8\xd0\xb3\xd1\x80\xd1\x83",
      "\xd0\x9d\xd0\xb0\xd1\x87\xd0\xb0\xd1\x82\xd1\x8c &\xd0\xb8\xd0\xb3\xd1\x80\xd1\x83"},
 };
 
+// The language the tests run in; English for any other.
+const Language& TestLanguage()
+{
+    LANGID primary = PRIMARYLANGID(GetUserDefaultUILanguage());
+    for (const Language& language : kLanguages) {
+        if (language.primary == primary)
+            return language;
+    }
+    return kLanguages[2];
+}
+
 struct TextsCase {
     StarterBuild build;
-    Language language;
     int dpi;
 };
 
 void PrintTo(const TextsCase& c, std::ostream* os)
 {
-    *os << (c.build == StarterBuild::Developer ? "developer " : "player ") << c.language.locale << " at " << c.dpi;
+    *os << (c.build == StarterBuild::Developer ? "developer" : "player") << " at " << c.dpi;
 }
 
 // The fonts the dialog gives its controls: the template's 8-point face, and
@@ -88,13 +98,12 @@ TEST_P(DialogTexts, EveryTextFitsItsBox)
     const TextsCase& c = GetParam();
     StoredPlacementCleared placement;  // a player opens at its template size
     ScreenDpi screen(c.dpi);
-    InterfaceLanguage language(c.language.locale);
     GameInstallation installation(c.build);
     StarterProcess starter(installation);
     HWND dialog = starter.waitForDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(WindowTextUtf8(starter.control(IDC_PLAY)),
-              c.build == StarterBuild::Developer ? c.language.developerPlay : c.language.playerPlay);
+              c.build == StarterBuild::Developer ? TestLanguage().developerPlay : TestLanguage().playerPlay);
 
     HDC context = CreateCompatibleDC(nullptr);
     HFONT templateFont = DialogFontAt(8, c.dpi);
@@ -124,22 +133,15 @@ TEST_P(DialogTexts, EveryTextFitsItsBox)
     EXPECT_EQ(starter.waitForExit(), 0u);
 }
 
-std::vector<TextsCase> AllCases()
-{
-    std::vector<TextsCase> cases;
-    for (StarterBuild build : {StarterBuild::Developer, StarterBuild::Player})
-        for (const Language& language : kLanguages)
-            for (int dpi : {96, 144})
-                cases.push_back({build, language, dpi});
-    return cases;
-}
-
 std::string CaseName(const testing::TestParamInfo<TextsCase>& info)
 {
-    return std::string(info.param.build == StarterBuild::Developer ? "Developer_" : "Player_") +
-           info.param.language.locale + "_" + std::to_string(info.param.dpi);
+    return std::string(info.param.build == StarterBuild::Developer ? "Developer" : "Player") + "At" +
+           std::to_string(info.param.dpi);
 }
 
-INSTANTIATE_TEST_SUITE_P(NineLanguagesTwoScales, DialogTexts, testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(TwoScales, DialogTexts,
+                         testing::Values(TextsCase{StarterBuild::Developer, 96}, TextsCase{StarterBuild::Developer, 144},
+                                         TextsCase{StarterBuild::Player, 96}, TextsCase{StarterBuild::Player, 144}),
+                         CaseName);
 
 } // namespace
