@@ -13,8 +13,5 @@ void TakeCreationDpi(HWND dialog);
 // to fontControls, the window moved onto the rectangle the system suggests.
 void FollowDpiChange(HWND dialog, WPARAM wParam, LPARAM lParam, std::initializer_list<HWND> fontControls);
 
-// A length measured at creation, at the dialog's current resolution.
-int ScaledFromCreation(int length);
-
 // MinTrackSize at the current resolution, for WM_GETMINMAXINFO.
 POINT ScaledMinTrackSize();

@@ -5,6 +5,16 @@
 #include "core/starter_state.h"
 #include "core/window_dpi.h"
 
+namespace {
+
+// A length measured at creation, at the dialog's current resolution.
+int ScaledFromCreation(int length)
+{
+    return ScaleToDpi(length, g_state.CreationDpi, g_state.CurrentDpi);
+}
+
+} // namespace
+
 void TakeCreationDpi(HWND dialog)
 {
     g_state.CreationDpi = g_state.CurrentDpi = WindowDpi(dialog);
@@ -23,11 +33,6 @@ void FollowDpiChange(HWND dialog, WPARAM wParam, LPARAM lParam, std::initializer
         SetWindowPos(dialog, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-}
-
-int ScaledFromCreation(int length)
-{
-    return ScaleToDpi(length, g_state.CreationDpi, g_state.CurrentDpi);
 }
 
 POINT ScaledMinTrackSize()

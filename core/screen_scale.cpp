@@ -1,12 +1,10 @@
 #include "core/screen_scale.h"
 
-int ScaleToDpi(int value, int fromDpi, int toDpi)
+int ScaleToDpi(int length, int fromDpi, int toDpi)
 {
-    if (fromDpi == toDpi || fromDpi <= 0 || toDpi <= 0)
-        return value;
-    long long scaled = static_cast<long long>(value) * toDpi;
-    long long half = fromDpi / 2;
-    return static_cast<int>(scaled >= 0 ? (scaled + half) / fromDpi : -((-scaled + half) / fromDpi));
+    if (fromDpi == toDpi || fromDpi <= 0 || toDpi <= 0 || length < 0)
+        return length;
+    return static_cast<int>((static_cast<long long>(length) * toDpi + fromDpi / 2) / fromDpi);
 }
 
 int ListPictureSize(int dpi)

@@ -4,9 +4,9 @@
 // The resolution the dialogs are designed at (100 %).
 constexpr int kDesignDpi = 96;
 
-// A length measured at fromDpi, at toDpi, rounded to the nearest pixel;
-// unchanged when the two are equal.
-int ScaleToDpi(int value, int fromDpi, int toDpi);
+// A length (0 or more) measured at fromDpi, at toDpi, rounded to the nearest
+// pixel; unchanged when the two are equal.
+int ScaleToDpi(int length, int fromDpi, int toDpi);
 
 // The side of the list pictures at dpi: 32 pixels up to 125 %, the 64-pixel
 // drawings from 150 % on.

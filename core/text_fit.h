@@ -4,6 +4,7 @@
 struct HorizontalSpan {
     int left;
     int right;  // one past the last pixel
+    bool operator==(const HorizontalSpan&) const = default;
 };
 
 // The span of a box whose text needs `needed` pixels: box itself when it

@@ -16,21 +16,30 @@ RECT ClientRectOf(HWND dialog, HWND control)
     return rect;
 }
 
-bool IsCheckBox(HWND control, char* className, int room)
+bool IsVisible(HWND control)
 {
-    if (GetClassNameA(control, className, room) == 0 || lstrcmpiA(className, "Button") != 0)
-        return false;
-    LONG kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
-    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE ||
-           kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+    // The dialog itself is not shown yet: ask the control's own style.
+    return (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-bool IsLabel(HWND control, char* className, int room)
+bool HasClass(HWND control, const char* name)
 {
-    if (GetClassNameA(control, className, room) == 0 || lstrcmpiA(className, "Static") != 0)
-        return false;
+    char className[16];
+    return GetClassNameA(control, className, sizeof className) != 0 && lstrcmpiA(className, name) == 0;
+}
+
+bool IsCheckBox(HWND control)
+{
+    LONG kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+    return HasClass(control, "Button") && (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE ||
+                                           kind == BS_AUTO3STATE || kind == BS_RADIOBUTTON ||
+                                           kind == BS_AUTORADIOBUTTON);
+}
+
+bool IsLabel(HWND control)
+{
     LONG kind = GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK;
-    return kind == SS_LEFT || kind == SS_LEFTNOWORDWRAP;
+    return HasClass(control, "Static") && (kind == SS_LEFT || kind == SS_LEFTNOWORDWRAP);
 }
 
 // Pixels the control's text takes in its own font, without the access key's
@@ -56,8 +65,7 @@ int RightLimit(HWND dialog, HWND control, const RECT& box, int margin)
 {
     int limit = margin;
     for (HWND other = GetWindow(dialog, GW_CHILD); other != nullptr; other = GetWindow(other, GW_HWNDNEXT)) {
-        // The dialog itself is not shown yet: ask each control's own style.
-        if (other == control || (GetWindowLongA(other, GWL_STYLE) & WS_VISIBLE) == 0)
+        if (other == control || !IsVisible(other))
             continue;
         RECT rect = ClientRectOf(dialog, other);
         if (rect.top < box.bottom && rect.bottom > box.top && rect.left >= box.right)
@@ -79,9 +87,8 @@ void FitTextBoxes(HWND dialog)
     const int checkRoom = MulDiv(16, WindowDpi(dialog), 96);
 
     for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
-        char className[16];
-        bool checkBox = IsCheckBox(control, className, sizeof className);
-        if (!checkBox && !IsLabel(control, className, sizeof className))
+        bool checkBox = IsCheckBox(control);
+        if (!IsVisible(control) || (!checkBox && !IsLabel(control)))
             continue;
         char text[256];
         if (GetWindowTextA(control, text, sizeof text) <= 0)

@@ -11,11 +11,6 @@ void PrintTo(const HorizontalSpan& span, std::ostream* os)
 
 namespace {
 
-bool operator==(const HorizontalSpan& a, const HorizontalSpan& b)
-{
-    return a.left == b.left && a.right == b.right;
-}
-
 TEST(TextFit, BoxesFollowTheTextOnlyAsFarAsNeededAndAllowed)
 {
     // A box of 100 pixels at 350 in a column from 340 to 480.
