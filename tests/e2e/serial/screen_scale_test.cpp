@@ -48,19 +48,24 @@ TEST(ScreenScale, ThePlayerFollowsAMoveToAScreenOfTwiceTheResolution)
     HWND dialog = starter.waitForDialog();
     ASSERT_NE(dialog, nullptr);
 
-    // The metrics as the template first places the controls.
+    // The metrics, read back from a layout at the creation size, where the
+    // right column has the button's width BW and the button its height BH.
+    const RECT frame = WindowRect(dialog);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    for (int extra : {1, 0}) {
+        SetWindowPos(dialog, nullptr, 0, 0, width, height + extra, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(WaitUntil([&] { return WindowRect(dialog).bottom == frame.bottom + extra; }));
+    }
     RECT list = ControlRect(dialog, IDC_MOD_LIST);
     RECT button = ControlRect(dialog, IDC_PLAY);
     RECT info = ControlRect(dialog, IDC_INFO_PANE);
     const LayoutMetrics metrics = {list.left,
                                    list.top,
-                                   button.right - button.left + 1,
-                                   button.bottom - button.top + 1,
-                                   button.left - list.right,
+                                   button.right - button.left,
+                                   button.bottom - button.top,
+                                   button.left + 1 - list.right,
                                    info.top - button.bottom};
-    const RECT frame = WindowRect(dialog);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
 
     // What the system sends when the window reaches a 200 % screen.
     const RECT suggested = {frame.left, frame.top, frame.left + 2 * width, frame.top + 2 * height};
