@@ -14,24 +14,26 @@
 #include "core/mod_list_rows.h"
 #include "core/owned_handles.h"
 #include "core/profile.h"
+#include "core/screen_scale.h"
 #include "core/starter_state.h"
+#include "core/screen_scale_win.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
-constexpr int kPictureSize = 32;
 constexpr COLORREF kTransparentColour = RGB(255, 0, 255);
 
 // ImageList_LoadImageA keeps only 16 colours of the 8-bit strip under Wine;
 // a true-colour list filled from the loaded bitmap shows every colour and
 // the transparency on Windows and under Wine alike.
-HIMAGELIST LoadIconStrip()
+HIMAGELIST LoadIconStrip(int pictureSize)
 {
+    const int resource = pictureSize == 64 ? IDB_LARGE_ICON_STRIP : IDB_ICON_STRIP;
     const OwnedBitmap strip(static_cast<HBITMAP>(
-        LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(IDB_ICON_STRIP), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+        LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
     if (!strip)
         return nullptr;
-    OwnedImageList list(ImageList_Create(kPictureSize, kPictureSize, ILC_COLOR24 | ILC_MASK, kStripPictureCount,
+    OwnedImageList list(ImageList_Create(pictureSize, pictureSize, ILC_COLOR24 | ILC_MASK, kStripPictureCount,
                                          kStripPictureCount));
     if (list && ImageList_AddMasked(list.get(), strip.get(), kTransparentColour) == -1)
         return nullptr;
@@ -67,6 +69,10 @@ public:
 
     bool begin()
     {
+        // Pictures of the list's own size (it follows the screen's scale).
+        int height = 0;
+        if (g_state.ListImages == nullptr || !ImageList_GetIconSize(g_state.ListImages, &size_, &height))
+            return false;
         {
             const WindowDc screen(nullptr);
             if (screen.get() == nullptr)
@@ -74,8 +80,8 @@ public:
             colourDc_.reset(CreateCompatibleDC(screen.get()));
             maskDc_.reset(CreateCompatibleDC(screen.get()));
             // The list keeps its pictures in the screen's format (ILC_COLORDDB).
-            colour_.reset(CreateCompatibleBitmap(screen.get(), kBatchPictures * kPictureSize, kPictureSize));
-            mask_.reset(CreateBitmap(kBatchPictures * kPictureSize, kPictureSize, 1, 1, nullptr));
+            colour_.reset(CreateCompatibleBitmap(screen.get(), kBatchPictures * size_, size_));
+            mask_.reset(CreateBitmap(kBatchPictures * size_, size_, 1, 1, nullptr));
         }
         if (!colourDc_ || !maskDc_ || !colour_ || !mask_) {
             end();
@@ -120,12 +126,12 @@ public:
     {
         if (count_ == kBatchPictures)
             flush();
-        int x = count_ * kPictureSize;
-        PatBlt(colourDc_.get(), x, 0, kPictureSize, kPictureSize, BLACKNESS);
-        PatBlt(maskDc_.get(), x, 0, kPictureSize, kPictureSize, WHITENESS);
+        int x = count_ * size_;
+        PatBlt(colourDc_.get(), x, 0, size_, size_, BLACKNESS);
+        PatBlt(maskDc_.get(), x, 0, size_, size_, WHITENESS);
         if (icon != nullptr) {
-            DrawIconEx(maskDc_.get(), x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_MASK);
-            DrawIconEx(colourDc_.get(), x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_IMAGE);
+            DrawIconEx(maskDc_.get(), x, 0, icon, size_, size_, 0, nullptr, DI_MASK);
+            DrawIconEx(colourDc_.get(), x, 0, icon, size_, size_, 0, nullptr, DI_IMAGE);
         }
         ++count_;
     }
@@ -186,15 +192,15 @@ private:
     }
 
     // The first count pictures of the bitmap selected into from, or none.
-    static OwnedBitmap CopyPart(HDC from, int count)
+    OwnedBitmap CopyPart(HDC from, int count) const
     {
         const OwnedMemoryDc to(CreateCompatibleDC(from));
         if (!to)
             return {};
-        OwnedBitmap part(CreateCompatibleBitmap(from, count * kPictureSize, kPictureSize));
+        OwnedBitmap part(CreateCompatibleBitmap(from, count * size_, size_));
         if (part) {
             HGDIOBJ old = SelectObject(to.get(), part.get());
-            BitBlt(to.get(), 0, 0, count * kPictureSize, kPictureSize, from, 0, 0, SRCCOPY);
+            BitBlt(to.get(), 0, 0, count * size_, size_, from, 0, 0, SRCCOPY);
             SelectObject(to.get(), old);
         }
         return part;
@@ -206,6 +212,7 @@ private:
     OwnedBitmap mask_;
     HGDIOBJ oldColour_ = nullptr;
     HGDIOBJ oldMask_ = nullptr;
+    int size_ = 0;  // pixels a side
     int count_ = 0;
     std::map<std::string, OwnedIcon> icons_;
 };
@@ -229,8 +236,15 @@ HICON IconFromValue(char* value)
 
 void CreateIconLists()
 {
-    g_state.ListImages = ImageList_Create(kPictureSize, kPictureSize, ILC_MASK | ILC_COLORDDB, 0, 1);
-    g_state.IconStrip = LoadIconStrip();
+    // The pictures drawn for the screen's scale; the 32-pixel ones when the
+    // larger cannot be had.
+    int pictureSize = ListPictureSize(WindowDpi(g_state.DialogWindow));
+    g_state.IconStrip = LoadIconStrip(pictureSize);
+    if (g_state.IconStrip == nullptr && pictureSize != 32) {
+        pictureSize = 32;
+        g_state.IconStrip = LoadIconStrip(pictureSize);
+    }
+    g_state.ListImages = ImageList_Create(pictureSize, pictureSize, ILC_MASK | ILC_COLORDDB, 0, 1);
 }
 
 void SetDialogIcon(HWND dialog)

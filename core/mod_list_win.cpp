@@ -9,6 +9,7 @@
 #include "core/owned_handles.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
+#include "core/screen_scale_win.h"
 
 namespace {
 
@@ -42,18 +43,19 @@ void ParseEveryDescriptor()
 
 } // namespace
 
-void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls)
+void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls, int dpi)
 {
-    const WindowDc context(dialog);
-    if (context.get() == nullptr)
+    if (dpi <= 0)
+        dpi = WindowDpi(dialog);
+    OwnedFont font(CreateFontA(-MulDiv(10, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                               "MS Shell Dlg"));
+    if (!font)
         return;
-    g_dialogFont.reset(CreateFontA(-MulDiv(10, GetDeviceCaps(context.get(), LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,
-                                   FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                   DEFAULT_QUALITY, DEFAULT_PITCH, "MS Shell Dlg"));
-    if (g_dialogFont) {
-        for (HWND control : controls)
-            SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_dialogFont.get()), TRUE);
-    }
+    for (HWND control : controls)
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    // The controls no longer use an earlier font.
+    g_dialogFont = std::move(font);
 }
 
 void DeleteDialogFont()

@@ -11,6 +11,7 @@
 #include "core/guard_name.h"
 #include "core/owned_handles.h"
 #include "core/run_recovery.h"
+#include "core/access_key_win.h"
 #include "core/starter_state.h"
 #include "core/system_libraries.h"
 #include "core/system_message.h"
@@ -110,6 +111,8 @@ void RunMessageLoop()
         BOOL result = GetMessageA(&message, g_state.DialogWindow, 0, 0);
         if (result == 0 || result == -1)
             break;
+        if (MoveToSharedAccessKey(g_state.DialogWindow, message))
+            continue;
         if (!IsDialogMessageA(g_state.DialogWindow, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);

@@ -30,6 +30,9 @@ struct StarterState : StartFacts {
 
     HINSTANCE ModuleInstance;
     HWND DialogWindow;
+    // Dots per inch when WM_INITDIALOG measured the window, and now.
+    int CreationDpi;
+    int CurrentDpi;
     HHOOK KeyboardHook;
     HIMAGELIST IconStrip;
     HIMAGELIST ListImages;

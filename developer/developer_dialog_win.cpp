@@ -10,11 +10,13 @@
 #include "core/game_command_line.h"
 #include "core/game_run.h"
 #include "core/mod_list.h"
+#include "core/screen_scale_win.h"
 #include "core/starter_main.h"
 #include "core/starter_state.h"
 #include "developer/launch_switches.h"
 #include "developer/log_viewer.h"
 #include "developer/stored_options.h"
+#include "developer/text_fit_win.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -74,6 +76,7 @@ void PrepareLevelTrackbar()
 BOOL OnInitDialog(HWND dialog)
 {
     g_state.DialogWindow = dialog;
+    TakeCreationDpi(dialog);
     CreateIconLists();
     FetchControls(dialog);
 
@@ -83,6 +86,7 @@ BOOL OnInitDialog(HWND dialog)
 
     SetDialogIcon(dialog);
     CreateDialogFont(dialog, {g_state.ModList, g_developer.PlayButton, g_developer.EditorButton});
+    FitTextBoxes(dialog, g_state.ModList, g_developer.PlayButton);
     PrepareModList();
     PrepareLevelTrackbar();
     ScanModDescriptors();
@@ -136,9 +140,11 @@ INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         UpdateLogLevelLabel();
         return FALSE;
     case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {g_developer.MinTrackSize.cx,
-                                                                  g_developer.MinTrackSize.cy};
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = ScaledMinTrackSize(g_developer.MinTrackSize);
         return FALSE;
+    case WM_DPICHANGED:
+        FollowDpiChange(dialog, wParam, lParam, {g_state.ModList, g_developer.PlayButton, g_developer.EditorButton});
+        return TRUE;
     case WM_CLOSE:
         SaveOptions(dialog);
         DestroyWindow(dialog);

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include "core/screen_scale_win.h"
+#include "core/starter_state.h"
+
 namespace {
 
 RECT ClientRectOf(HWND dialog, HWND control)
@@ -37,8 +40,12 @@ LayoutMetrics MeasureDialogLayout(HWND dialog, const PlayerControls& controls)
 void LayOutDialog(const PlayerControls& controls, const LayoutMetrics& metrics, int referenceWidth,
                   int clientWidth, int clientHeight)
 {
+    // Measured at creation; the window may have moved to a screen of another
+    // resolution since.
+    const LayoutMetrics scaled = ScaleLayoutMetrics(metrics, g_state.CreationDpi, g_state.CurrentDpi);
     int columnChrome = 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL);
-    DialogLayout layout = ComputeDialogLayout(metrics, referenceWidth, clientWidth, clientHeight, columnChrome);
+    DialogLayout layout =
+        ComputeDialogLayout(scaled, ScaledFromCreation(referenceWidth), clientWidth, clientHeight, columnChrome);
 
     Move(controls.list, layout.list);
     LVCOLUMNA column = {};

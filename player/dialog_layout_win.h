@@ -15,7 +15,8 @@ struct PlayerControls {
 // Takes the template's first placement of the controls as the layout metrics.
 LayoutMetrics MeasureDialogLayout(HWND dialog, const PlayerControls& controls);
 
-// Moves the controls for the client size; referenceWidth is the dialog's
-// outer width at creation.
+// Moves the controls for the client size; metrics and referenceWidth (the
+// dialog's outer width) as measured at creation, scaled to the current
+// resolution.
 void LayOutDialog(const PlayerControls& controls, const LayoutMetrics& metrics, int referenceWidth,
                   int clientWidth, int clientHeight);

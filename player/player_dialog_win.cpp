@@ -12,6 +12,7 @@
 #include "core/front_end.h"
 #include "core/game_run.h"
 #include "core/mod_list.h"
+#include "core/screen_scale_win.h"
 #include "core/profile.h"
 #include "core/starter_main.h"
 #include "core/starter_state.h"
@@ -42,9 +43,17 @@ void DetectLinks(HWND pane)
     SendMessageA(pane, EM_AUTOURLDETECT, TRUE, 0);
 }
 
+// The information pane wears the dialog's face colour, also after the user
+// changes the system colours.
+void PaintInfoPaneBackground()
+{
+    SendMessageA(g_player.Controls.infoPane, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
+}
+
 void InitializeDialog(HWND dialog)
 {
     g_state.DialogWindow = dialog;
+    TakeCreationDpi(dialog);
     CreateIconLists();
     PlayerControls& controls = g_player.Controls;
     g_state.ModList = controls.list = GetDlgItem(dialog, IDC_MOD_LIST);
@@ -64,7 +73,7 @@ void InitializeDialog(HWND dialog)
 
     DetectLinks(controls.descriptionPane);
     DetectLinks(controls.infoPane);
-    SendMessageA(controls.infoPane, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
+    PaintInfoPaneBackground();
 
     ScanModDescriptors();
     RestoreWindowPlacement(dialog);
@@ -132,8 +141,16 @@ INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return HandleNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam), lParam);
     case WM_GETMINMAXINFO:
         if (g_player.MinTrackSize.cx > 0)
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {g_player.MinTrackSize.cx,
-                                                                      g_player.MinTrackSize.cy};
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = ScaledMinTrackSize(g_player.MinTrackSize);
+        return FALSE;
+    case WM_DPICHANGED:
+        FollowDpiChange(dialog, wParam, lParam, {g_player.Controls.list, g_player.Controls.playButton});
+        return TRUE;
+    case WM_SYSCOLORCHANGE:
+        // Child controls hear of the change only from their parent.
+        for (HWND control : {g_player.Controls.list, g_player.Controls.infoPane, g_player.Controls.descriptionPane})
+            SendMessageA(control, WM_SYSCOLORCHANGE, 0, 0);
+        PaintInfoPaneBackground();
         return FALSE;
     case WM_CLOSE:
         SaveWindowPlacement(dialog);

@@ -1,0 +1,25 @@
+// The dialogs at the screen's resolution: the resolution a window is shown
+// at, a move to a screen of another (WM_DPICHANGED), and sizes measured at
+// creation, scaled.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+
+// Dots per inch of the window's monitor where the system tells it per window
+// (per-monitor awareness), otherwise of the screen; 96 when neither answers.
+int WindowDpi(HWND window);
+
+// Takes the dialog's resolution at creation (WM_INITDIALOG).
+void TakeCreationDpi(HWND dialog);
+
+// Follows WM_DPICHANGED: the new resolution, the dialog font made for it and
+// given to fontControls, the window moved onto the rectangle the system
+// suggests.
+void FollowDpiChange(HWND dialog, WPARAM wParam, LPARAM lParam, std::initializer_list<HWND> fontControls);
+
+// A length measured at creation, at the dialog's current resolution.
+int ScaledFromCreation(int length);
+// The minimum track size measured at creation, at the current resolution.
+POINT ScaledMinTrackSize(SIZE measured);
