@@ -1,5 +1,6 @@
 // Archive activation: every "*.mod" archive rests in Data\modarko\ between
-// runs; a run lets only its mod's archives into Data\.
+// runs; a run lets only its mod's archives into Data\. The names are judged
+// here without Windows; the moves are in archives_win.cpp.
 #pragma once
 
 #include "core/mod_record.h"
@@ -9,3 +10,9 @@
 // of its archive list back into Data\. Only entries whose own name ends in
 // ".mod" are archives. Nothing is reported.
 void ActivateArchives(const char* gameRoot, const ModRecord* record);
+
+// True when name, an entry's own (long) name, ends in ".mod" in any letter
+// case and has something before it. The platform's "*.mod" search also
+// returns entries whose short alias ends so ("x.model" as "X~1.MOD"): those
+// are not archives.
+bool IsModArchiveName(const char* name);

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "core/archive_name.h"
 #include "core/file_routines.h"
 #include "core/owned_handles.h"
 #include "core/text_routines.h"

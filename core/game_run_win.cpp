@@ -13,7 +13,7 @@
 #include "core/mod_list.h"
 #include "core/overrides.h"
 #include "core/owned_handles.h"
-#include "core/run_journal_file.h"
+#include "core/run_journal.h"
 #include "core/run_recorder.h"
 #include "core/run_recovery.h"
 #include "core/run_undo.h"

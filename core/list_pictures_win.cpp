@@ -1,5 +1,5 @@
-// The pictures of the mod list: the strip of bitmap resource 1, the list's
-// own image list, and the dialog icon.
+#include "core/list_pictures.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -10,13 +10,11 @@
 
 #include "core/descriptor_text.h"
 #include "core/icon_file.h"
-#include "core/mod_list.h"
-#include "core/mod_list_rows.h"
 #include "core/owned_handles.h"
 #include "core/profile.h"
 #include "core/screen_scale.h"
-#include "core/starter_state.h"
 #include "core/screen_scale_win.h"
+#include "core/starter_state.h"
 #include "resources/resource_ids.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Reads one mod descriptor into a ModRecord and adds its row to the mod list.
+#include "core/mod_descriptor.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 #include "core/descriptor_text.h"
 #include "core/file_routines.h"
 #include "core/front_end.h"
+#include "core/list_pictures.h"
 #include "core/mod_list.h"
-#include "core/mod_list_rows.h"
 #include "core/profile.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"

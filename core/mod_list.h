@@ -1,4 +1,4 @@
-// The mod list (control 1001) of either dialog: its pictures, its rows and the
+// The mod list (control 1001) of either dialog: its font, its rows and the
 // selected record.
 #pragma once
 
@@ -7,13 +7,6 @@
 #include <initializer_list>
 
 #include "core/mod_record.h"
-
-// Creates ListImages and loads IconStrip from bitmap resource 1.
-void CreateIconLists();
-
-// Gives the dialog its icon: the strip's emblem in the first generation,
-// otherwise icon resource 1.
-void SetDialogIcon(HWND dialog);
 
 // Creates the dialog font (10 points, "MS Shell Dlg") for dpi, or for the
 // dialog's own resolution when dpi is 0, and gives it to controls in place of
@@ -29,9 +22,9 @@ void PrepareModList();
 // then the others in directory order.
 void ScanModDescriptors();
 
-// Parses one candidate descriptor and adds its row. False when the file is no
-// mod descriptor (nothing is then allocated or added).
-bool ParseModDescriptor(const char* path);
+// Appends the row of record with label, selected when fileName is
+// PreselectedDescriptor. False when the list refused the row.
+bool AppendModRow(ModRecord* record, const char* fileName, const char* label);
 
 // The record of the single selected row, or null.
 ModRecord* GetSelectedMod();

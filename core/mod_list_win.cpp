@@ -5,11 +5,12 @@
 #include <commctrl.h>
 
 #include "core/descriptor_text.h"
-#include "core/mod_list_rows.h"
+#include "core/list_pictures.h"
+#include "core/mod_descriptor.h"
 #include "core/owned_handles.h"
+#include "core/screen_scale_win.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
-#include "core/screen_scale_win.h"
 
 namespace {
 

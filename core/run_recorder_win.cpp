@@ -1,7 +1,7 @@
 #include "core/run_recorder.h"
 
 #include "core/profile.h"
-#include "core/run_journal_file.h"
+#include "core/run_journal.h"
 
 RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod) : systemDir_(systemDir)
 {

@@ -6,7 +6,7 @@
 #include "core/game_process.h"
 #include "core/mod_list.h"
 #include "core/owned_handles.h"
-#include "core/run_journal_file.h"
+#include "core/run_journal.h"
 #include "core/run_undo.h"
 #include "core/starter_state.h"
 #include "core/system_message.h"

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "core/archive_name.h"
 #include "core/archives.h"
 #include "core/descriptor_swap.h"
 #include "core/file_routines.h"
 #include "core/game_process.h"
 #include "core/owned_handles.h"
 #include "core/profile.h"
-#include "core/run_journal_file.h"
+#include "core/run_journal.h"
 #include "core/saved_dump.h"
 #include "core/system_message.h"
 #include "core/text_routines.h"

@@ -1,4 +1,4 @@
-#include "core/archive_name.h"
+#include "core/archives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,13 @@
 // ParseModDescriptor on real descriptor files, with a real list control.
-#include "core/mod_list.h"
+#include "core/mod_descriptor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/list_pictures.h"
+#include "core/mod_list.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
 #include "temp_folder.h"

@@ -1,4 +1,4 @@
-#include "core/run_journal_file.h"
+#include "core/run_journal.h"
 
 #include <windows.h>
 
