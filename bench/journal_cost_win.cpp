@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/archives.h"
-#include "core/run_journal_file.h"
+#include "core/run_journal.h"
 #include "core/run_undo.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"

@@ -9,6 +9,7 @@
 #include "core/front_end.h"
 #include "core/game_command_line.h"
 #include "core/game_run.h"
+#include "core/list_pictures.h"
 #include "core/mod_list.h"
 #include "core/screen_scale_win.h"
 #include "core/starter_main.h"
