@@ -89,12 +89,11 @@ int main()
     CopyText(g_state.GameRoot, root.c_str());
     g_state.FirstGeneration = true;
 
+    // Each name with its terminating zero; the string's own ends the list.
     ModRecord mod{};
-    std::size_t at = 0;
     for (int i = 0; i < kModArchives; ++i) {
-        const std::string name = ArchiveName(i * (kParkedArchives / kModArchives));
-        std::copy(name.begin(), name.end(), mod.archives + at);
-        at += name.size() + 1;
+        mod.archives += ArchiveName(i * (kParkedArchives / kModArchives));
+        mod.archives += '\0';
     }
 
     // Saves in a run: the start, three descriptor steps, the overrides, the
