@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/access_key_win.h"
 #include "core/command_line.h"
 #include "core/file_routines.h"
 #include "core/front_end.h"
@@ -11,7 +12,6 @@
 #include "core/guard_name.h"
 #include "core/owned_handles.h"
 #include "core/run_recovery.h"
-#include "core/access_key_win.h"
 #include "core/starter_state.h"
 #include "core/system_libraries.h"
 #include "core/system_message.h"
