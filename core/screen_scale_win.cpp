@@ -59,3 +59,11 @@ POINT ScaledMinTrackSize(SIZE measured)
 {
     return {ScaledFromCreation(measured.cx), ScaledFromCreation(measured.cy)};
 }
+
+RECT ClientRectOf(HWND dialog, HWND control)
+{
+    RECT rect = {};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}

@@ -1,6 +1,6 @@
 // The dialogs at the screen's resolution: the resolution a window is shown
-// at, a move to a screen of another (WM_DPICHANGED), and sizes measured at
-// creation, scaled.
+// at, a move to a screen of another (WM_DPICHANGED), and the places and sizes
+// measured at creation, scaled.
 #pragma once
 
 #include <windows.h>
@@ -23,3 +23,6 @@ void FollowDpiChange(HWND dialog, WPARAM wParam, LPARAM lParam, std::initializer
 int ScaledFromCreation(int length);
 // The minimum track size measured at creation, at the current resolution.
 POINT ScaledMinTrackSize(SIZE measured);
+
+// Where control lies in dialog's client area, in pixels.
+RECT ClientRectOf(HWND dialog, HWND control);

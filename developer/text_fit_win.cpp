@@ -8,14 +8,6 @@
 
 namespace {
 
-RECT ClientRectOf(HWND dialog, HWND control)
-{
-    RECT rect = {};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 bool IsVisible(HWND control)
 {
     // The dialog itself is not shown yet: ask the control's own style.

@@ -7,14 +7,6 @@
 
 namespace {
 
-RECT ClientRectOf(HWND dialog, HWND control)
-{
-    RECT rect = {};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 void Move(HWND control, const ControlBox& box)
 {
     MoveWindow(control, box.x, box.y, box.width, box.height, TRUE);
