@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 // Starts commandLine in the current directory, shown normally. On failure
 // returns false with the system's error code in error.
 bool StartGameProcess(char* commandLine, PROCESS_INFORMATION& game, DWORD& error);
@@ -16,5 +18,6 @@ void WaitForGame(HWND dialog, PROCESS_INFORMATION& game);
 // Handles every queued message of the dialog and its controls.
 void HandleDialogMessages(HWND dialog);
 
-// The id of a running process of that executable file name (any case), or 0.
-DWORD FindProcessByName(const char* executable);
+// Calls visit with the id of each running process of that executable file
+// name (any case) until it returns true. True when one did.
+bool VisitProcessesNamed(const char* executable, const std::function<bool(DWORD id)>& visit);

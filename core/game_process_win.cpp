@@ -81,18 +81,18 @@ void ShowLaunchFailure(HWND dialog, const char* commandLine, DWORD error)
     MessageBoxA(dialog, text.c_str(), kMessageCaption, MB_ICONERROR | MB_OK);
 }
 
-DWORD FindProcessByName(const char* executable)
+bool VisitProcessesNamed(const char* executable, const std::function<bool(DWORD id)>& visit)
 {
-    OwnedFile snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    const OwnedFile snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     if (!snapshot)
-        return 0;
+        return false;
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
-        if (lstrcmpiA(entry.szExeFile, executable) == 0)
-            return entry.th32ProcessID;
+        if (lstrcmpiA(entry.szExeFile, executable) == 0 && visit(entry.th32ProcessID))
+            return true;
     }
-    return 0;
+    return false;
 }
 
 

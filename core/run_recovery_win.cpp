@@ -38,8 +38,12 @@ HANDLE OpenRecordedGame(const RunJournal& journal)
 // for a running process of the game's executable name.
 HANDLE FindStartedGame(const RunJournal& journal)
 {
-    const DWORD id = FindProcessByName(journal.gameExecutable.c_str());
-    return id != 0 ? OpenProcess(SYNCHRONIZE, FALSE, id) : nullptr;
+    HANDLE found = nullptr;
+    VisitProcessesNamed(journal.gameExecutable.c_str(), [&](DWORD id) {
+        found = OpenProcess(SYNCHRONIZE, FALSE, id);
+        return found != nullptr;
+    });
+    return found;
 }
 
 // The user is told once; runs wait until the journal can be read.

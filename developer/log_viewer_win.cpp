@@ -16,7 +16,7 @@ constexpr char kViewerName[] = "Qlog.exe";
 
 bool IsLogViewerRunning()
 {
-    return FindProcessByName(kViewerName) != 0;
+    return VisitProcessesNamed(kViewerName, [](DWORD) { return true; });
 }
 
 void StartLogViewer(const StartFacts& facts)
