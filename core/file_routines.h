@@ -28,6 +28,9 @@ bool CanReadFile(const char* path);
 
 // Sharing and lock violations: another program holds the file for now.
 bool IsHeldFileError(unsigned long error);
+// Those, or a denied access, which is how the platform refuses to replace or
+// delete a file that another program has open (and a protected folder).
+bool MayBeHeldFileError(unsigned long error);
 
 // Clears the read-only attribute of a file the starter made itself and will
 // replace or delete later (a copy inherits it from its source).

@@ -61,6 +61,11 @@ int CopyFileKeepTimes(const char* source, const char* destination)
     return timesSet ? 1 : 0;
 }
 
+bool MayBeHeldFileError(unsigned long error)
+{
+    return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
+}
+
 int CopyFileWhole(const char* source, const char* destination)
 {
     char draft[kPathRoom];

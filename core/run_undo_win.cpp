@@ -169,20 +169,13 @@ void WaitAnswering(HWND owner, DWORD milliseconds)
     HandleDialogMessages(owner);
 }
 
-// Replacing a file that another program holds open is refused as a denied
-// access; a file that stays denied is named once the time is up.
-bool MayBeHeld(DWORD error)
-{
-    return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
-}
-
 bool UndoWaitingForHeldFiles(HWND owner, RunJournal& journal, UndoFailure& failure)
 {
     const DWORD start = GetTickCount();
     for (;;) {
         if (UndoRecordedSteps(journal, failure))
             return true;
-        if (!MayBeHeld(failure.error) || GetTickCount() - start >= kHeldWaitMs)
+        if (!MayBeHeldFileError(failure.error) || GetTickCount() - start >= kHeldWaitMs)
             return false;
         WaitAnswering(owner, kHeldRetryMs);
     }
