@@ -230,7 +230,8 @@ TEST_P(KillPointTest, TheNextStartPutsEveryFileBack)
     if (GetParam().phase == Phase::Prepare) {
         const DWORD span = MeasurePrepare();
         ASSERT_EQ(Differences(before), "");
-        step = std::max<DWORD>(1, span / kKillPointsPerPhase);
+        // Half of it: a busy machine makes one prepare faster than another.
+        step = std::max<DWORD>(1, span / 2 / kKillPointsPerPhase);
         std::printf("prepare: %lu ms, a kill point every %lu ms\n", span, step);
     }
     int changed = 0;
