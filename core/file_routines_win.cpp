@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "core/command_line.h"
 #include "core/text_routines.h"
 
 namespace {
@@ -12,12 +11,12 @@ namespace {
 constexpr int kMoveAttempts = 10;
 constexpr DWORD kMoveRetryDelayMs = 20;
 
+} // namespace
+
 bool NameCopyDraft(char (&draft)[kPathRoom], const char* destination)
 {
     return JoinStrings(draft, destination, ".new", nullptr) != nullptr;
 }
-
-} // namespace
 
 bool IsHeldFileError(unsigned long error)
 {
@@ -59,6 +58,11 @@ int CopyFileKeepTimes(const char* source, const char* destination)
     BOOL timesSet = SetFileTime(file, &created, &accessed, &written);
     CloseHandle(file);
     return timesSet ? 1 : 0;
+}
+
+bool MayBeHeldFileError(unsigned long error)
+{
+    return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
 }
 
 int CopyFileWhole(const char* source, const char* destination)

@@ -21,7 +21,7 @@ bool IconSourceIsSafe(const char* path)
 {
     HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return true;  // the platform finds nothing either
+        return true;  // found on the platform's search path (a library), or nowhere
     bool safe = true;
     unsigned char header[kIconHeaderSize];
     DWORD size = GetFileSize(file, nullptr);

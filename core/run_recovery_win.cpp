@@ -8,6 +8,7 @@
 #include "core/run_undo.h"
 #include "core/starter_state.h"
 #include "core/system_message.h"
+#include "core/text_routines.h"
 
 namespace {
 
@@ -34,10 +35,28 @@ HANDLE OpenRecordedGame(const RunJournal& journal)
     return nullptr;
 }
 
+// The process when it runs the program at path (a game of the same name may
+// run from another installation).
+HANDLE OpenProcessOf(DWORD processId, const char* path)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (process == nullptr)
+        return nullptr;
+    char image[kPathRoom];
+    DWORD length = sizeof image;
+    if (QueryFullProcessImageNameA(process, 0, image, &length) && lstrcmpiA(image, path) == 0)
+        return process;
+    CloseHandle(process);
+    return nullptr;
+}
+
 // The run was cut short between starting the game and recording its id: look
-// for a running process of the game's executable name.
+// for a running process of the game's executable in SystemDir.
 HANDLE FindStartedGame(const RunJournal& journal)
 {
+    char path[kPathRoom];
+    if (JoinStrings(path, g_state.SystemDir, journal.gameExecutable.c_str(), nullptr) == nullptr)
+        return nullptr;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
         return nullptr;
@@ -47,7 +66,7 @@ HANDLE FindStartedGame(const RunJournal& journal)
     for (BOOL more = Process32First(snapshot, &entry); more && found == nullptr;
          more = Process32Next(snapshot, &entry)) {
         if (lstrcmpiA(entry.szExeFile, journal.gameExecutable.c_str()) == 0)
-            found = OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID);
+            found = OpenProcessOf(entry.th32ProcessID, path);
     }
     CloseHandle(snapshot);
     return found;

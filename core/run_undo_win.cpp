@@ -53,9 +53,10 @@ bool PutDumpBack(RunJournal& journal, UndoFailure& failure)
         return true;
     DumpFiles dump;
     if (g_state.FirstGeneration == 0 && NameDumpFiles(dump, g_state.GameRoot, journal.base.c_str())) {
+        const std::string settings = SystemFile("Valdun.ini");
         RemoveCopyDraft(dump.liveDump);
         RemoveCopyDraft(dump.savedDump);
-        const std::string settings = SystemFile("Valdun.ini");
+        RemoveCopyDraft(settings.c_str());
         bool kept = true;
         if (journal.gameStarting) {
             // The game ran: its dump is kept only after a normal end, which
@@ -85,6 +86,8 @@ bool PutOverridesBack(RunJournal& journal, UndoFailure& failure)
         return true;
     const std::string game = SystemFile("Valdun.ini");
     const std::string addon = SystemFile("Corvel.ini");
+    RemoveCopyDraft(game.c_str());  // a change cut short before it replaced the file
+    RemoveCopyDraft(addon.c_str());
     bool done = true;
     // Backwards, so that a key named twice gets its value from before the run.
     while (!journal.overrides.empty()) {
@@ -169,20 +172,13 @@ void WaitAnswering(HWND owner, DWORD milliseconds)
     HandleDialogMessages(owner);
 }
 
-// Replacing a file that another program holds open is refused as a denied
-// access; a file that stays denied is named once the time is up.
-bool MayBeHeld(DWORD error)
-{
-    return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
-}
-
 bool UndoWaitingForHeldFiles(HWND owner, RunJournal& journal, UndoFailure& failure)
 {
     const DWORD start = GetTickCount();
     for (;;) {
         if (UndoRecordedSteps(journal, failure))
             return true;
-        if (!MayBeHeld(failure.error) || GetTickCount() - start >= kHeldWaitMs)
+        if (!MayBeHeldFileError(failure.error) || GetTickCount() - start >= kHeldWaitMs)
             return false;
         WaitAnswering(owner, kHeldRetryMs);
     }
