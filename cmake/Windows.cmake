@@ -17,15 +17,16 @@ set(PICTURE_DIR ${CMAKE_BINARY_DIR}/pictures)
 if(PICTURE_SOURCES)
   find_program(HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
   add_custom_command(
-    OUTPUT ${PICTURE_DIR}/strip.bmp ${PICTURE_DIR}/starter.ico
+    OUTPUT ${PICTURE_DIR}/strip.bmp ${PICTURE_DIR}/strip64.bmp ${PICTURE_DIR}/starter.ico
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PICTURE_DIR}
     COMMAND ${HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR} -o ${PICTURE_DIR}/draw_pictures ${PICTURE_SOURCES}
     COMMAND ${PICTURE_DIR}/draw_pictures ${PICTURE_DIR}
     DEPENDS ${PICTURE_SOURCES}
     COMMENT "Drawing the list pictures and the program icon")
-  add_custom_target(pictures DEPENDS ${PICTURE_DIR}/strip.bmp ${PICTURE_DIR}/starter.ico)
+  add_custom_target(pictures DEPENDS ${PICTURE_DIR}/strip.bmp ${PICTURE_DIR}/strip64.bmp ${PICTURE_DIR}/starter.ico)
   set(STARTER_ICON_FILE ${PICTURE_DIR}/starter.ico)
   set(STARTER_STRIP_FILE ${PICTURE_DIR}/strip.bmp)
+  set(STARTER_LARGE_STRIP_FILE ${PICTURE_DIR}/strip64.bmp)
 else()
   set(STARTER_ICON_FILE ${CMAKE_SOURCE_DIR}/resources/common/placeholder.ico)
 endif()
@@ -59,7 +60,7 @@ function(starter_executable name variant player)
   if(TARGET pictures)
     add_dependencies(${name} pictures)
     set_property(SOURCE ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc APPEND PROPERTY
-                 OBJECT_DEPENDS ${STARTER_ICON_FILE} ${STARTER_STRIP_FILE})
+                 OBJECT_DEPENDS ${STARTER_ICON_FILE} ${STARTER_STRIP_FILE} ${STARTER_LARGE_STRIP_FILE})
   endif()
 endfunction()
 

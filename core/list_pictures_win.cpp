@@ -13,24 +13,26 @@
 #include "core/mod_list.h"
 #include "core/mod_list_rows.h"
 #include "core/profile.h"
+#include "core/screen_scale.h"
 #include "core/starter_state.h"
+#include "core/window_dpi.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
-constexpr int kPictureSize = 32;
 constexpr COLORREF kTransparentColour = RGB(255, 0, 255);
 
 // ImageList_LoadImageA keeps only 16 colours of the 8-bit strip under Wine;
 // a true-colour list filled from the loaded bitmap shows every colour and
 // the transparency on Windows and under Wine alike.
-HIMAGELIST LoadIconStrip()
+HIMAGELIST LoadIconStrip(int pictureSize)
 {
-    HANDLE strip = LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(IDB_ICON_STRIP), IMAGE_BITMAP, 0, 0,
+    int resource = pictureSize == 64 ? IDB_LARGE_ICON_STRIP : IDB_ICON_STRIP;
+    HANDLE strip = LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0,
                               LR_DEFAULTCOLOR);
     if (strip == nullptr)
         return nullptr;
-    HIMAGELIST list = ImageList_Create(kPictureSize, kPictureSize, ILC_COLOR24 | ILC_MASK, kStripPictureCount,
+    HIMAGELIST list = ImageList_Create(pictureSize, pictureSize, ILC_COLOR24 | ILC_MASK, kStripPictureCount,
                                        kStripPictureCount);
     if (list != nullptr && ImageList_AddMasked(list, static_cast<HBITMAP>(strip), kTransparentColour) == -1) {
         ImageList_Destroy(list);
@@ -244,8 +246,15 @@ HICON IconFromValue(char* value)
 
 void CreateIconLists()
 {
-    g_state.ListImages = ImageList_Create(kPictureSize, kPictureSize, ILC_MASK | ILC_COLORDDB, 0, 1);
-    g_state.IconStrip = LoadIconStrip();
+    // The pictures drawn for the screen's scale; the 32-pixel ones when the
+    // larger cannot be had.
+    int pictureSize = ListPictureSize(WindowDpi(g_state.DialogWindow));
+    g_state.IconStrip = LoadIconStrip(pictureSize);
+    if (g_state.IconStrip == nullptr && pictureSize != 32) {
+        pictureSize = 32;
+        g_state.IconStrip = LoadIconStrip(pictureSize);
+    }
+    g_state.ListImages = ImageList_Create(pictureSize, pictureSize, ILC_MASK | ILC_COLORDDB, 0, 1);
 }
 
 void SetDialogIcon(HWND dialog)

@@ -15,8 +15,10 @@ void CreateIconLists();
 // otherwise icon resource 1.
 void SetDialogIcon(HWND dialog);
 
-// Creates DialogFont (10 points, "MS Shell Dlg") and gives it to controls.
-void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls);
+// Creates DialogFont (10 points, "MS Shell Dlg") for dpi, or for the dialog's
+// own resolution when dpi is 0, and gives it to controls in place of an
+// earlier one.
+void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls, int dpi = 0);
 // Deletes DialogFont when the dialog is destroyed.
 void DeleteDialogFont();
 

@@ -8,6 +8,7 @@
 #include "core/mod_list_rows.h"
 #include "core/starter_state.h"
 #include "core/text_routines.h"
+#include "core/window_dpi.h"
 
 namespace {
 
@@ -38,19 +39,19 @@ void ParseEveryDescriptor()
 
 } // namespace
 
-void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls)
+void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls, int dpi)
 {
-    HDC context = GetDC(dialog);
-    if (context == nullptr)
+    if (dpi <= 0)
+        dpi = WindowDpi(dialog);
+    HFONT font = CreateFontA(-MulDiv(10, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "MS Shell Dlg");
+    if (font == nullptr)
         return;
-    g_state.DialogFont = CreateFontA(-MulDiv(10, GetDeviceCaps(context, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
-                                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                     DEFAULT_QUALITY, DEFAULT_PITCH, "MS Shell Dlg");
-    if (g_state.DialogFont != nullptr) {
-        for (HWND control : controls)
-            SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_state.DialogFont), TRUE);
-    }
-    ReleaseDC(dialog, context);
+    for (HWND control : controls)
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // The controls no longer use an earlier font.
+    DeleteDialogFont();
+    g_state.DialogFont = font;
 }
 
 void DeleteDialogFont()

@@ -7,6 +7,7 @@
 #include "core/game_run.h"
 #include "core/guard_name.h"
 #include "core/run_recovery.h"
+#include "core/shared_access_keys.h"
 #include "core/starter_state.h"
 #include "core/system_libraries.h"
 #include "core/system_message.h"
@@ -120,6 +121,8 @@ void RunMessageLoop()
         BOOL result = GetMessageA(&message, g_state.DialogWindow, 0, 0);
         if (result == 0 || result == -1)
             break;
+        if (MoveToSharedAccessKey(g_state.DialogWindow, message))
+            continue;
         if (!IsDialogMessageA(g_state.DialogWindow, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);

@@ -58,6 +58,9 @@ struct StarterState {
 #endif
 
     SIZE MinTrackSize;
+    // Dots per inch when WM_INITDIALOG measured the window, and now.
+    int CreationDpi;
+    int CurrentDpi;
 #if STARTER_PLAYER_BUILD
     // Layout metrics in client pixels, measured once at WM_INITDIALOG.
     struct {

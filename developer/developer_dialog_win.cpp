@@ -1,5 +1,6 @@
 // The developer starter's dialog: the mod list, the two launch buttons and the
 // options that go onto the game's command line.
+#include "core/dpi_change.h"
 #include "core/game_run.h"
 #include "core/mod_list.h"
 #include "core/starter_state.h"
@@ -7,6 +8,7 @@
 #include "developer/launch_switches.h"
 #include "developer/level_label.h"
 #include "developer/stored_options.h"
+#include "developer/text_boxes.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -39,6 +41,7 @@ void PrepareLevelTrackbar()
 BOOL OnInitDialog(HWND dialog)
 {
     g_state.DialogWindow = dialog;
+    TakeCreationDpi(dialog);
     CreateIconLists();
     FetchControls(dialog);
 
@@ -48,6 +51,7 @@ BOOL OnInitDialog(HWND dialog)
 
     SetDialogIcon(dialog);
     CreateDialogFont(dialog, {g_state.ModList, g_state.PlayButton, g_state.EditorButton});
+    FitTextBoxes(dialog);
     PrepareModList();
     PrepareLevelTrackbar();
     ScanModDescriptors();
@@ -102,8 +106,11 @@ INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         UpdateLogLevelLabel();
         return FALSE;
     case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {g_state.MinTrackSize.cx, g_state.MinTrackSize.cy};
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = ScaledMinTrackSize();
         return FALSE;
+    case WM_DPICHANGED:
+        FollowDpiChange(dialog, wParam, lParam, {g_state.ModList, g_state.PlayButton, g_state.EditorButton});
+        return TRUE;
     case WM_CLOSE:
         SaveOptions();
         DestroyWindow(dialog);

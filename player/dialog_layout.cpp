@@ -1,5 +1,7 @@
 #include "player/dialog_layout.h"
 
+#include "core/screen_scale.h"
+
 DialogLayout ComputeDialogLayout(const LayoutMetrics& m, int referenceWidth, int clientWidth,
                                  int clientHeight, int columnChrome)
 {
@@ -17,4 +19,11 @@ DialogLayout ComputeDialogLayout(const LayoutMetrics& m, int referenceWidth, int
                        split - m.listTop - m.buttonHeight - 2 * m.gapY + 1};
     layout.descriptionPane = {m.listLeft, split + 1, w - 2 * m.listLeft + 1, h - m.listTop - split - 1};
     return layout;
+}
+
+LayoutMetrics ScaleLayoutMetrics(const LayoutMetrics& m, int fromDpi, int toDpi)
+{
+    auto scale = [&](int length) { return ScaleToDpi(length, fromDpi, toDpi); };
+    return {scale(m.listLeft), scale(m.listTop), scale(m.buttonWidth - 1) + 1, scale(m.buttonHeight - 1) + 1,
+            scale(m.gapX), scale(m.gapY)};
 }

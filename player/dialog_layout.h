@@ -35,3 +35,7 @@ struct DialogLayout {
 // one column.
 DialogLayout ComputeDialogLayout(const LayoutMetrics& metrics, int referenceWidth, int clientWidth,
                                  int clientHeight, int columnChrome);
+
+// The metrics measured at fromDpi, at toDpi: the gaps and margins scaled, and
+// the button's width and height (BW and BH count one more) scaled as sizes.
+LayoutMetrics ScaleLayoutMetrics(const LayoutMetrics& metrics, int fromDpi, int toDpi);

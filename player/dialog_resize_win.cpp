@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "core/dpi_change.h"
 #include "core/starter_state.h"
 #include "player/dialog_layout.h"
 
@@ -44,9 +45,12 @@ void LayOutDialog(int clientWidth, int clientHeight)
         return;
     LayoutMetrics metrics = {measured.listLeft, measured.listTop, measured.buttonWidth,
                              measured.buttonHeight, measured.gapX, measured.gapY};
+    // Measured at creation; the window may have moved to a screen of another
+    // resolution since.
+    metrics = ScaleLayoutMetrics(metrics, g_state.CreationDpi, g_state.CurrentDpi);
     int columnChrome = 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL);
     DialogLayout layout =
-        ComputeDialogLayout(metrics, g_state.MinTrackSize.cx, clientWidth, clientHeight, columnChrome);
+        ComputeDialogLayout(metrics, ScaledMinTrackSize().x, clientWidth, clientHeight, columnChrome);
 
     Move(g_state.ModList, layout.list);
     LVCOLUMNA column = {};

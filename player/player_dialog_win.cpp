@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "core/dpi_change.h"
 #include "core/game_run.h"
 #include "core/mod_list.h"
 #include "core/starter_state.h"
@@ -26,9 +27,17 @@ void DetectLinks(HWND pane)
     SendMessageA(pane, EM_AUTOURLDETECT, TRUE, 0);
 }
 
+// The information pane wears the dialog's face colour, also after the user
+// changes the system colours.
+void PaintInfoPaneBackground()
+{
+    SendMessageA(g_state.InfoPane, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
+}
+
 void InitializeDialog(HWND dialog)
 {
     g_state.DialogWindow = dialog;
+    TakeCreationDpi(dialog);
     CreateIconLists();
     g_state.ModList = GetDlgItem(dialog, IDC_MOD_LIST);
     g_state.PlayButton = GetDlgItem(dialog, IDC_PLAY);
@@ -46,7 +55,7 @@ void InitializeDialog(HWND dialog)
 
     DetectLinks(g_state.DescriptionPane);
     DetectLinks(g_state.InfoPane);
-    SendMessageA(g_state.InfoPane, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
+    PaintInfoPaneBackground();
 
     ScanModDescriptors();
     RestoreWindowPlacement();
@@ -114,7 +123,16 @@ INT_PTR CALLBACK StarterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         return HandleNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam), lParam);
     case WM_GETMINMAXINFO:
         if (g_state.MinTrackSize.cx > 0)
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {g_state.MinTrackSize.cx, g_state.MinTrackSize.cy};
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = ScaledMinTrackSize();
+        return FALSE;
+    case WM_DPICHANGED:
+        FollowDpiChange(dialog, wParam, lParam, {g_state.ModList, g_state.PlayButton});
+        return TRUE;
+    case WM_SYSCOLORCHANGE:
+        // Child controls hear of the change only from their parent.
+        for (HWND control : {g_state.ModList, g_state.InfoPane, g_state.DescriptionPane})
+            SendMessageA(control, WM_SYSCOLORCHANGE, 0, 0);
+        PaintInfoPaneBackground();
         return FALSE;
     case WM_CLOSE:
         SaveWindowPlacement();

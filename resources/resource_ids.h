@@ -4,6 +4,7 @@
 
 #define IDD_STARTER 1
 #define IDB_ICON_STRIP 1
+#define IDB_LARGE_ICON_STRIP 2  // the same pictures at 64 x 64
 #define IDI_STARTER 1
 #define IDS_RTF_HEADER 1
 #define IDS_VERSION_LABEL 2
@@ -26,3 +27,9 @@
 #define IDC_CONVERT_DATA 1016
 #define IDC_CONVERT_ALL 1017
 #define IDC_PHYSICAL_FIRST 1018
+
+// Hidden labels just before the list and the panes in the tab order: screen
+// readers speak them as the names of the controls after them.
+#define IDC_MOD_LIST_LABEL 1019
+#define IDC_INFO_PANE_LABEL 1020
+#define IDC_DESCRIPTION_PANE_LABEL 1021

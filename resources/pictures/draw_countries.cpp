@@ -228,9 +228,9 @@ Paint StarsAndStripes(const Box& b)
 
 } // namespace
 
-Image CountryFlag(Country country)
+Image CountryFlag(Country country, int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     Land land;
     switch (country) {
     case Country::germany:

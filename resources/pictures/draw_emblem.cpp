@@ -130,18 +130,18 @@ void DrawEmblem(Image& img, EmblemColour colour, Palette palette)
     Outline(img);
 }
 
-Image Emblem(EmblemColour colour)
+Image Emblem(EmblemColour colour, int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     DrawEmblem(img, colour);
     return img;
 }
 
-Image EmblemOnBlack()
+Image EmblemOnBlack(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     Fill(img, Rect(0, 0, 32, 32), Hex(0x000000));
-    Over(img, Emblem(EmblemColour::blue));
+    Over(img, Emblem(EmblemColour::blue, size));
     return img;
 }
 

@@ -15,19 +15,19 @@ Shape Stroke(P a, P control, P b, float halfWidth)
 
 } // namespace
 
-Image Eye()
+Image Eye(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const auto almond = Polygon(Join({Quadratic({1.5f, 16.5f}, {16, 1}, {30.5f, 16.5f}, 16),
                                       Quadratic({30.5f, 16.5f}, {16, 30}, {1.5f, 16.5f}, 16)}));
     Fill(img, almond, Radial(Hex(0xffffff), Hex(0xd8c8c8), {15, 14}, 14));
-    Image iris(32, 32);
+    Image iris(size, size);
     Fill(iris, Circle({16, 16}, 7), Radial(Hex(0x78c0f0), Hex(0x1c5cb0), {15, 15}, 7));
     Fill(iris, Circle({16, 16}, 3), Hex(0x101018), Edge::hard);
     Fill(iris, Circle({13.4f, 13.2f}, 1.5f), Hex(0xffffff), Edge::hard);
     Outline(iris);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
             if (iris.At(x, y).opaque && img.At(x, y).opaque)
                 img.At(x, y) = iris.At(x, y);
     // The upper lid is heavier than the lower, with three lashes.
@@ -38,9 +38,9 @@ Image Eye()
     return img;
 }
 
-Image SmilingFace(int variant)
+Image SmilingFace(int variant, int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb skins[] = {Hex(0xffd838), Hex(0xffac40), Hex(0xffd8b8)};
     const Rgb shadows[] = {Hex(0xf09818), Hex(0xe06818), Hex(0xd89878)};
     Fill(img, Circle({16, 16.5f}, 14),
@@ -85,9 +85,9 @@ Image SmilingFace(int variant)
     return img;
 }
 
-Image LightBulb()
+Image LightBulb(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const auto metal = Linear(Hex(0xe8e8ec), Hex(0x70727c), {11, 0}, {21, 0});
     DrawOutlined(img, RoundRect(13.5f, 27, 18.5f, 31, 1.2f), Hex(0x505058));
     DrawOutlined(img, RoundRect(11, 21, 21, 28, 1.2f), metal);
@@ -114,9 +114,9 @@ Image LightBulb()
     return img;
 }
 
-Image WarningSign()
+Image WarningSign(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     // A rounded triangle: the corner points widened by a round pen.
     auto rounded = [](std::vector<P> c, float r) {
         return Polygon(c) | Polyline({c[0], c[1], c[2], c[0]}, r);

@@ -35,16 +35,16 @@ const Rgb kBlack = Hex(0x000000);
 
 } // namespace
 
-Image TreasureMap()
+Image TreasureMap(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb paper = Hex(0xf2dca8), roll = Hex(0xdcb878);
     Fill(img,
          Polygon(Join(
              {WavyEdge({5, 6}, {5, 26}, 0.7f, 1.5f), WavyEdge({27, 26}, {27, 6}, 0.7f, 1.5f)})),
          Lit(paper, 5, 6, 27, 26, 0.25f));
     // An island with an inked coast, a wave or two, the dashed way and the red cross.
-    Image land(32, 32);
+    Image land(size, size);
     Fill(land,
          Polygon(Join({Cubic({7, 19}, {6, 12}, {12, 8}, {16, 11}, 8),
                        Cubic({16, 11}, {19, 8}, {27, 10}, {25, 17}, 8),
@@ -72,9 +72,9 @@ Image TreasureMap()
     return img;
 }
 
-Image OpenBook(int variant)
+Image OpenBook(int variant, int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb covers[] = {Hex(0x3a6ec8), Hex(0x3c9a4a), Hex(0x8a3c9a)};
     const Rgb cover = covers[variant % 3];
     const Rgb page = Hex(0xfffaec), pageShade = Hex(0xd8ceb4), ink = Hex(0x78706a);
@@ -137,9 +137,9 @@ Image OpenBook(int variant)
     return img;
 }
 
-Image ClosedBook()
+Image ClosedBook(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb red = Hex(0xc8282c), gold = Hex(0xf0c040);
     // Page block seen past the front cover's right and bottom edges, then the back cover.
     Fill(img, Polygon({{8, 6}, {28, 5}, {28, 29}, {9, 30}}), Darker(red, 0.35f));
@@ -162,9 +162,9 @@ Image ClosedBook()
     return img;
 }
 
-Image Dog()
+Image Dog(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb white = Hex(0xfafafa), shade = Hex(0xc8ccd8);
     auto fur = [&](float x0, float y0, float x1, float y1) {
         return Linear(white, shade, {x0, y0}, {x1, y1});
@@ -189,9 +189,9 @@ Image Dog()
     return img;
 }
 
-Image Swordfish()
+Image Swordfish(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb back = Hex(0x2c4c9c), belly = Hex(0xd8e4f0);
     const Paint body = Linear(Lighter(back, 0.15f), belly, {0, 11.5f}, {0, 21});
     // Fins first so the body's rim separates them.
@@ -214,9 +214,9 @@ Image Swordfish()
     return img;
 }
 
-Image Bell()
+Image Bell(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb light = Hex(0xffeca0), base = Hex(0xe8a828), dark = Hex(0x8a500c);
     DrawOutlined(img, Circle({16, 4.5f}, 2.6f) - Circle({16, 4.5f}, 1.1f),
                  Metal(light, base, dark, 13, 19));
@@ -233,9 +233,9 @@ Image Bell()
     return img;
 }
 
-Image StoneFigure()
+Image StoneFigure(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb stone = Hex(0x9c9890), deep = Hex(0x4c4844);
     DrawOutlined(img, RoundRect(5, 25, 27, 31, 1), Lit(Darker(stone, 0.1f), 5, 25, 27, 31, 0.25f));
     // A long head with a heavy brow and a long nose.
@@ -259,12 +259,12 @@ Image StoneFigure()
     return img;
 }
 
-Image CreatureOnBlack()
+Image CreatureOnBlack(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     Fill(img, Rect(0, 0, 32, 32), kBlack);
     // No dark rim here: it would vanish into the black; light from the top left shapes it.
-    Image bug(32, 32);
+    Image bug(size, size);
     const Rgb grey = Hex(0xa8a8b0);
     for (int side : {-1, 1}) {
         const float s = static_cast<float>(side);

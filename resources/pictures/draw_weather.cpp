@@ -16,9 +16,9 @@ P Polar(P c, float r, float degrees)
 
 } // namespace
 
-Image Lightning()
+Image Lightning(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     Fill(img,
          Polygon(
              {{17.5f, 1}, {7.5f, 17.5f}, {14.5f, 17.5f}, {10, 31}, {25, 12}, {17.5f, 12}, {24, 1}}),
@@ -29,9 +29,9 @@ Image Lightning()
     return img;
 }
 
-Image RainCloud()
+Image RainCloud(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const Rgb drop = Hex(0x3c8ee8);
     for (P d : {P{9, 24}, P{16, 26.5f}, P{23, 24}}) {
         DrawOutlined(
@@ -47,9 +47,9 @@ Image RainCloud()
     return img;
 }
 
-Image Snowflake()
+Image Snowflake(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     const P c{16, 16};
     Shape flake = Circle(c, 3);
     for (int k = 0; k < 6; ++k) {
@@ -64,9 +64,9 @@ Image Snowflake()
     return img;
 }
 
-Image Sun()
+Image Sun(int size)
 {
-    Image img(32, 32);
+    Image img(size, size);
     for (int k = 0; k < 8; ++k) {
         const float a = 45.0f * k;
         Fill(img,

@@ -252,15 +252,22 @@ Rgb InkFor(Rgb c)
 
 namespace {
 
-// Pixels touching transparency (or the image border) get ink, or their own colour darkened.
+// Pixels near transparency (or the image border) get ink, or their own colour
+// darkened. The rim is one pixel wide at 32 px and grows with the picture.
 void OutlineImpl(Image& img, const std::optional<Rgb>& ink)
 {
     const Image src = img;
+    const int reach = std::max(1, static_cast<int>(img.Scale() + 0.5f));
     auto clear = [&](int x, int y) { return !src.Contains(x, y) || !src.At(x, y).opaque; };
+    auto nearClear = [&](int x, int y) {
+        for (int d = 1; d <= reach; ++d)
+            if (clear(x - d, y) || clear(x + d, y) || clear(x, y - d) || clear(x, y + d))
+                return true;
+        return false;
+    };
     for (int y = 0; y < img.Height(); ++y)
         for (int x = 0; x < img.Width(); ++x)
-            if (src.At(x, y).opaque &&
-                (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)))
+            if (src.At(x, y).opaque && nearClear(x, y))
                 img.At(x, y).colour = ink ? *ink : InkFor(src.At(x, y).colour);
 }
 

@@ -86,3 +86,41 @@ TEST(DialogLayoutRule, DescriptionHeightFollowsTheClientHeight)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DialogLayoutScale, MetricsStayAsMeasuredAtTheSameResolution)
+{
+    LayoutMetrics same = ScaleLayoutMetrics(kMetrics, 96, 96);
+    EXPECT_EQ(same.listLeft, kMetrics.listLeft);
+    EXPECT_EQ(same.buttonWidth, kMetrics.buttonWidth);
+    EXPECT_EQ(same.buttonHeight, kMetrics.buttonHeight);
+    EXPECT_EQ(same.gapY, kMetrics.gapY);
+}
+
+TEST(DialogLayoutScale, TwiceTheResolutionDoublesSizesNotTheirExtraPixel)
+{
+    LayoutMetrics twice = ScaleLayoutMetrics(kMetrics, 96, 192);
+    EXPECT_EQ(twice.listLeft, 22);
+    EXPECT_EQ(twice.listTop, 22);
+    EXPECT_EQ(twice.buttonWidth, 2 * 206 + 1);  // BW is the width plus one
+    EXPECT_EQ(twice.buttonHeight, 2 * 36 + 1);
+    EXPECT_EQ(twice.gapX, 12);
+    EXPECT_EQ(twice.gapY, 10);
+
+    // And back again: the layout of a window that returns to its first screen.
+    LayoutMetrics back = ScaleLayoutMetrics(twice, 192, 96);
+    EXPECT_EQ(back.buttonWidth, kMetrics.buttonWidth);
+    EXPECT_EQ(back.gapY, kMetrics.gapY);
+}
+
+TEST(DialogLayoutScale, HalfSizesRoundToTheNearestPixel)
+{
+    // 150 %: 11 gives 16.5, which rounds up; 5 gives 7.5, likewise.
+    LayoutMetrics larger = ScaleLayoutMetrics(kMetrics, 96, 144);
+    EXPECT_EQ(larger.listLeft, 17);
+    EXPECT_EQ(larger.gapY, 8);
+    EXPECT_EQ(larger.buttonWidth, 309 + 1);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "developer/text_boxes.h"
+
+#include <algorithm>
+
+#include "core/starter_state.h"
+#include "core/text_fit.h"
+#include "core/window_dpi.h"
+
+namespace {
+
+RECT ClientRectOf(HWND dialog, HWND control)
+{
+    RECT rect = {};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+bool IsVisible(HWND control)
+{
+    // The dialog itself is not shown yet: ask the control's own style.
+    return (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool HasClass(HWND control, const char* name)
+{
+    char className[16];
+    return GetClassNameA(control, className, sizeof className) != 0 && lstrcmpiA(className, name) == 0;
+}
+
+bool IsCheckBox(HWND control)
+{
+    LONG kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+    return HasClass(control, "Button") && (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE ||
+                                           kind == BS_AUTO3STATE || kind == BS_RADIOBUTTON ||
+                                           kind == BS_AUTORADIOBUTTON);
+}
+
+bool IsLabel(HWND control)
+{
+    LONG kind = GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK;
+    return HasClass(control, "Static") && (kind == SS_LEFT || kind == SS_LEFTNOWORDWRAP);
+}
+
+// Pixels the control's text takes in its own font, without the access key's
+// ampersand.
+int TextWidth(HWND control, const char* text)
+{
+    HDC context = GetDC(control);
+    if (context == nullptr)
+        return 0;
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font != nullptr ? SelectObject(context, font) : nullptr;
+    RECT bounds = {};
+    DrawTextA(context, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    if (previous != nullptr)
+        SelectObject(context, previous);
+    ReleaseDC(control, context);
+    return bounds.right - bounds.left;
+}
+
+// Where the box may reach on the right: the margin, or the nearest control
+// that starts right of it on the same line.
+int RightLimit(HWND dialog, HWND control, const RECT& box, int margin)
+{
+    int limit = margin;
+    for (HWND other = GetWindow(dialog, GW_CHILD); other != nullptr; other = GetWindow(other, GW_HWNDNEXT)) {
+        if (other == control || !IsVisible(other))
+            continue;
+        RECT rect = ClientRectOf(dialog, other);
+        if (rect.top < box.bottom && rect.bottom > box.top && rect.left >= box.right)
+            limit = std::min(limit, static_cast<int>(rect.left));
+    }
+    return limit;
+}
+
+} // namespace
+
+void FitTextBoxes(HWND dialog)
+{
+    RECT client = {};
+    GetClientRect(dialog, &client);
+    RECT list = ClientRectOf(dialog, g_state.ModList);
+    RECT buttons = ClientRectOf(dialog, g_state.PlayButton);
+    const int margin = client.right - list.left;
+    // A check box's text starts behind its box and a gap.
+    const int checkRoom = MulDiv(16, WindowDpi(dialog), 96);
+
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+        bool checkBox = IsCheckBox(control);
+        if (!IsVisible(control) || (!checkBox && !IsLabel(control)))
+            continue;
+        char text[256];
+        if (GetWindowTextA(control, text, sizeof text) <= 0)
+            continue;
+        RECT box = ClientRectOf(dialog, control);
+        // Boxes in the column beside the list may grow leftwards to its edge.
+        int leftLimit = box.left >= buttons.left ? buttons.left : box.left;
+        int needed = TextWidth(control, text) + (checkBox ? checkRoom : 0);
+        HorizontalSpan fitted =
+            FitBoxToText({box.left, box.right}, needed, {leftLimit, RightLimit(dialog, control, box, margin)});
+        if (fitted.left != box.left || fitted.right != box.right)
+            MoveWindow(control, fitted.left, box.top, fitted.right - fitted.left, box.bottom - box.top, TRUE);
+    }
+}

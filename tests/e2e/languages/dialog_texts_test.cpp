@@ -1,0 +1,147 @@
+// Every text of both dialogs fits its box at 100 % and 150 %, under the fonts
+// the platform has: measured from outside in the fonts the dialog gives its
+// controls. The build runs these once in each of the nine languages (the
+// locale the tests start in); they change the screen resolution of every
+// program started meanwhile, so they run alone.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "resources/resource_ids.h"
+#include "support/installation.h"
+#include "support/player_window.h"
+#include "support/screen_settings.h"
+#include "support/starter_process.h"
+
+namespace {
+
+struct Language {
+    LANGID primary;
+    const char* developerPlay;  // button 1002's text, proof that the language took
+    const char* playerPlay;
+};
+
+const Language kLanguages[] = {
+    {LANG_CZECH, "Spustit &hru", "Spustit &hru"},
+    {LANG_GERMAN, "&Spiel starten", "&Spiel starten"},
+    {LANG_ENGLISH, "Play the &Game", "Play the &Game"},
+    {LANG_SPANISH, "Ejecutar &partida", "Iniciar &partida"},
+    {LANG_FRENCH, "&Jouer le jeu", "&Jouer le jeu"},
+    {LANG_ITALIAN, "Lancia il &Gioco", "Avvia &Gioco"},
+    {LANG_POLISH, "Uruchom &gre", "&Graj"},
+    {LANG_ROMANIAN, "\xc3\x8e" "ncepe &jocul", "\xc3\x8e" "ncepe &jocul"},
+    {LANG_RUSSIAN, "\xd0\x97\xd0\xb0\xd0\xbf\xd1\x83\xd1\x81\xd1\x82\xd0\xb8\xd1\x82\xd1\x8c &\xd0\xb8\xd0\xb3\xd1\x80\xd1\x83",
+     "\xd0\x9d\xd0\xb0\xd1\x87\xd0\xb0\xd1\x82\xd1\x8c &\xd0\xb8\xd0\xb3\xd1\x80\xd1\x83"},
+};
+
+// The language the tests run in; English for any other.
+const Language& TestLanguage()
+{
+    LANGID primary = PRIMARYLANGID(GetUserDefaultUILanguage());
+    for (const Language& language : kLanguages) {
+        if (language.primary == primary)
+            return language;
+    }
+    return kLanguages[2];
+}
+
+struct TextsCase {
+    StarterBuild build;
+    int dpi;
+};
+
+void PrintTo(const TextsCase& c, std::ostream* os)
+{
+    *os << (c.build == StarterBuild::Developer ? "developer" : "player") << " at " << c.dpi;
+}
+
+// The fonts the dialog gives its controls: the template's 8-point face, and
+// 10 points for the launch buttons.
+HFONT DialogFontAt(int points, int dpi)
+{
+    return CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
+}
+
+bool IsCheckBox(HWND control)
+{
+    LONG kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+    return ClassNameOf(control) == "Button" && (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX);
+}
+
+bool IsPushButton(HWND control)
+{
+    LONG kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+    return ClassNameOf(control) == "Button" && (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON);
+}
+
+// What a control's text needs beside the text itself: the check box's glyph
+// and gap, or a push button's frame.
+int Allowance(HWND control, HDC context, int dpi)
+{
+    if (IsCheckBox(control)) {
+        SIZE zero = {};
+        GetTextExtentPoint32W(context, L"0", 1, &zero);
+        return MulDiv(12, dpi, 96) + 1 + zero.cx / 2;
+    }
+    if (IsPushButton(control))
+        return 2 * MulDiv(4, dpi, 96);
+    return 0;
+}
+
+class DialogTexts : public testing::TestWithParam<TextsCase> {};
+
+TEST_P(DialogTexts, EveryTextFitsItsBox)
+{
+    const TextsCase& c = GetParam();
+    StoredPlacementCleared placement;  // a player opens at its template size
+    ScreenDpi screen(c.dpi);
+    GameInstallation installation(c.build);
+    StarterProcess starter(installation);
+    HWND dialog = starter.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(WindowTextUtf8(starter.control(IDC_PLAY)),
+              c.build == StarterBuild::Developer ? TestLanguage().developerPlay : TestLanguage().playerPlay);
+
+    HDC context = CreateCompatibleDC(nullptr);
+    HFONT templateFont = DialogFontAt(8, c.dpi);
+    HFONT launchFont = DialogFontAt(10, c.dpi);
+    int measured = 0;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+        wchar_t text[256];
+        int length = GetWindowTextW(control, text, 256);
+        if (!IsWindowVisible(control) || length == 0 || ClassNameOf(control) == "RICHEDIT")
+            continue;
+        int id = GetDlgCtrlID(control);
+        SelectObject(context, id == IDC_PLAY || id == IDC_EDITOR ? launchFont : templateFont);
+        RECT bounds = {};
+        DrawTextW(context, text, length, &bounds, DT_CALCRECT | DT_SINGLELINE);
+        RECT box = {};
+        GetClientRect(control, &box);
+        EXPECT_LE(bounds.right + Allowance(control, context, c.dpi), box.right)
+            << WindowTextUtf8(control) << " (control " << id << ")";
+        ++measured;
+    }
+    EXPECT_GE(measured, c.build == StarterBuild::Developer ? 12 : 1);
+    DeleteDC(context);
+    DeleteObject(templateFont);
+    DeleteObject(launchFont);
+
+    starter.close();
+    EXPECT_EQ(starter.waitForExit(), 0u);
+}
+
+std::string CaseName(const testing::TestParamInfo<TextsCase>& info)
+{
+    return std::string(info.param.build == StarterBuild::Developer ? "Developer" : "Player") + "At" +
+           std::to_string(info.param.dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoScales, DialogTexts,
+                         testing::Values(TextsCase{StarterBuild::Developer, 96}, TextsCase{StarterBuild::Developer, 144},
+                                         TextsCase{StarterBuild::Player, 96}, TextsCase{StarterBuild::Player, 144}),
+                         CaseName);
+
+} // namespace
