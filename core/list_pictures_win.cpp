@@ -71,14 +71,18 @@ public:
 
     bool begin()
     {
+        // Pictures of the list's own size (it follows the screen's scale).
+        int height = 0;
+        if (g_state.ListImages == nullptr || !ImageList_GetIconSize(g_state.ListImages, &size_, &height))
+            return false;
         HDC screen = GetDC(nullptr);
         if (screen == nullptr)
             return false;
         colourDc_ = CreateCompatibleDC(screen);
         maskDc_ = CreateCompatibleDC(screen);
         // The list keeps its pictures in the screen's format (ILC_COLORDDB).
-        colour_ = CreateCompatibleBitmap(screen, kBatchPictures * kPictureSize, kPictureSize);
-        mask_ = CreateBitmap(kBatchPictures * kPictureSize, kPictureSize, 1, 1, nullptr);
+        colour_ = CreateCompatibleBitmap(screen, kBatchPictures * size_, size_);
+        mask_ = CreateBitmap(kBatchPictures * size_, size_, 1, 1, nullptr);
         ReleaseDC(nullptr, screen);
         if (colourDc_ == nullptr || maskDc_ == nullptr || colour_ == nullptr || mask_ == nullptr) {
             end();
@@ -132,12 +136,12 @@ public:
     {
         if (count_ == kBatchPictures)
             flush();
-        int x = count_ * kPictureSize;
-        PatBlt(colourDc_, x, 0, kPictureSize, kPictureSize, BLACKNESS);
-        PatBlt(maskDc_, x, 0, kPictureSize, kPictureSize, WHITENESS);
+        int x = count_ * size_;
+        PatBlt(colourDc_, x, 0, size_, size_, BLACKNESS);
+        PatBlt(maskDc_, x, 0, size_, size_, WHITENESS);
         if (icon != nullptr) {
-            DrawIconEx(maskDc_, x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_MASK);
-            DrawIconEx(colourDc_, x, 0, icon, kPictureSize, kPictureSize, 0, nullptr, DI_IMAGE);
+            DrawIconEx(maskDc_, x, 0, icon, size_, size_, 0, nullptr, DI_MASK);
+            DrawIconEx(colourDc_, x, 0, icon, size_, size_, 0, nullptr, DI_IMAGE);
         }
         ++count_;
     }
@@ -202,21 +206,22 @@ private:
     }
 
     // The first count pictures of the bitmap selected into from, or null.
-    static HBITMAP CopyPart(HDC from, int count)
+    HBITMAP CopyPart(HDC from, int count) const
     {
         HDC to = CreateCompatibleDC(from);
         if (to == nullptr)
             return nullptr;
-        HBITMAP part = CreateCompatibleBitmap(from, count * kPictureSize, kPictureSize);
+        HBITMAP part = CreateCompatibleBitmap(from, count * size_, size_);
         if (part != nullptr) {
             HGDIOBJ old = SelectObject(to, part);
-            BitBlt(to, 0, 0, count * kPictureSize, kPictureSize, from, 0, 0, SRCCOPY);
+            BitBlt(to, 0, 0, count * size_, size_, from, 0, 0, SRCCOPY);
             SelectObject(to, old);
         }
         DeleteDC(to);
         return part;
     }
 
+    int size_ = 0;  // pixels a side
     HDC colourDc_ = nullptr;
     HDC maskDc_ = nullptr;
     HBITMAP colour_ = nullptr;
