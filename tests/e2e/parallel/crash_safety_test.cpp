@@ -103,9 +103,11 @@ protected:
 
     std::string flag(const char* name) const { return "System\\" + std::string(name); }
 
-    // Ends a game that a killed starter left running, and clears the flags.
-    // A game that does not see its flag in time (just started on a busy
-    // machine) is ended by force, as a user would end a hung game.
+    // Ends a game that a killed starter left running. A game that does not
+    // see its flag in time (just started on a busy machine) is ended by force,
+    // as a user would end a hung game. The flag stays until the next start has
+    // recovered: a starter killed inside CreateProcess may leave a game that
+    // shows up only after this look, and the recovery waits for that game.
     void EndOrphanedGame(DWORD killedStarter)
     {
         installation.writeFile(flag("end-game.flag"), "");
@@ -118,6 +120,10 @@ protected:
             }
         }
         EXPECT_FALSE(HasChildProcess(killedStarter, game_));
+    }
+
+    void ClearGameFlags()
+    {
         installation.removeFile(flag("end-game.flag"));
         installation.removeFile(flag("game-started.flag"));
     }
@@ -131,6 +137,7 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(starter.control(1001)).empty(); }));
         starter.close();
         ASSERT_EQ(starter.waitForExit(), 0u);
+        ClearGameFlags();
     }
 
     FILETIME WriteTimeOf(const char* relative) const
@@ -228,7 +235,12 @@ TEST_P(KillPointTest, TheNextStartPutsEveryFileBack)
     const TreeSnapshot before = TakeSnapshot(installation.root());
     DWORD step = GetParam().stepMs;
     if (GetParam().phase == Phase::Prepare) {
-        const DWORD span = MeasurePrepare();
+        // The shortest of three: the first run of a fresh installation is the
+        // slowest, and a kill point past the prepare would land inside the
+        // game's creation.
+        DWORD span = MeasurePrepare();
+        for (int run = 1; run < 3; ++run)
+            span = std::min(span, MeasurePrepare());
         ASSERT_EQ(Differences(before), "");
         // Half of it: a busy machine makes one prepare faster than another.
         step = std::max<DWORD>(1, span / 2 / kKillPointsPerPhase);
@@ -278,6 +290,7 @@ TEST_F(CrashSafetyTest, AGameStillRunningIsWaitedForBeforeAnythingMoves)
 
     EndOrphanedGame(killed);
     ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(again.control(1001)).empty(); }));
+    ClearGameFlags();
     // The list has the focus again, and the launch buttons follow its selection.
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
