@@ -53,14 +53,13 @@ bool PutBack(const RunJournal& journal, const char* systemDir)
         RemoveEmptyBackupPlaceholders(systemDir);
         return true;
     case DescriptorStep::BaseMoving:
-        if (!FileExists(base))
-            return MoveFileReplacing(backup, base) != 0;
-        // The move never happened: only the placeholder is there.
-        return !IsEmptyFile(backup) || DeleteIfPresent(backup);
     case DescriptorStep::BaseMoved:
-        // Put back already when the backup is gone and the base is there.
-        if (!FileExists(backup) && FileExists(base))
+        // Without its backup the base is back already (or nothing is left
+        // that could put it back).
+        if (!FileExists(backup))
             return true;
+        if (journal.descriptor == DescriptorStep::BaseMoving && FileExists(base))
+            return !IsEmptyFile(backup) || DeleteIfPresent(backup);  // only the placeholder was made
         MakeWritable(base);  // the mod's copy, which a read-only source made read-only
         return MoveFileReplacing(backup, base) != 0;
     case DescriptorStep::CopiedWithoutBackup:

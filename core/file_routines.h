@@ -2,6 +2,8 @@
 // and moves that replace their destination.
 #pragma once
 
+#include "core/command_line.h"
+
 // Nonzero when at least one directory entry matches path (* and ? allowed).
 int FileExists(const char* path);
 
@@ -16,6 +18,8 @@ int CopyFileKeepTimes(const char* source, const char* destination);
 int CopyFileWhole(const char* source, const char* destination);
 // Removes a draft that a copy cut short left beside destination.
 void RemoveCopyDraft(const char* destination);
+// The draft's name: destination + ".new". False when it does not fit.
+bool NameCopyDraft(char (&draft)[kPathRoom], const char* destination);
 
 // Moves source to destination, replacing it. 0 when the source is missing;
 // 1 when both name the same file ignoring letter case; otherwise nonzero on
@@ -28,6 +32,9 @@ bool CanReadFile(const char* path);
 
 // Sharing and lock violations: another program holds the file for now.
 bool IsHeldFileError(unsigned long error);
+// Those, or a denied access, which is how the platform refuses to replace or
+// delete a file that another program has open (and a protected folder).
+bool MayBeHeldFileError(unsigned long error);
 
 // Clears the read-only attribute of a file the starter made itself and will
 // replace or delete later (a copy inherits it from its source).

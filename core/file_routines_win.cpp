@@ -13,12 +13,12 @@ namespace {
 constexpr int kMoveAttempts = 10;
 constexpr DWORD kMoveRetryDelayMs = 20;
 
+} // namespace
+
 bool NameCopyDraft(char (&draft)[kPathRoom], const char* destination)
 {
     return JoinStrings(draft, destination, ".new", nullptr) != nullptr;
 }
-
-} // namespace
 
 bool IsHeldFileError(unsigned long error)
 {
@@ -53,6 +53,11 @@ int CopyFileKeepTimes(const char* source, const char* destination)
         return 0;
     BOOL timesSet = SetFileTime(file.get(), &created, &accessed, &written);
     return timesSet ? 1 : 0;
+}
+
+bool MayBeHeldFileError(unsigned long error)
+{
+    return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
 }
 
 int CopyFileWhole(const char* source, const char* destination)

@@ -53,7 +53,11 @@ void PressSmartHeapBoxes(DWORD gameProcessId)
 bool g_gameWindowEvent = false;
 
 // Windows tells when a window is shown; Wine tells only of its creation
-// (before its title is set) and of its focus, so all of these count.
+// (before its title is set) and of its focus, so all of these count, and
+// after each the game's windows are looked at for a little while: a box made
+// a moment ago may only now have its title.
+constexpr ULONGLONG kLookAfterEventMs = 1000;
+
 void CALLBACK NoteGameWindow(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD)
 {
     if (window != nullptr && event != EVENT_OBJECT_DESTROY && event != EVENT_OBJECT_HIDE)
@@ -114,18 +118,22 @@ void WaitForGame(HWND dialog, PROCESS_INFORMATION& game)
     // something happens instead of waking twice a second to look.
     const OwnedWinEventHook hook(SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_FOCUS, nullptr, NoteGameWindow,
                                                  game.dwProcessId, 0, WINEVENT_OUTOFCONTEXT));
-    const DWORD step = hook ? INFINITE : kWaitStepMs;
     g_gameWindowEvent = true;  // a box shown before the hook was set
+    ULONGLONG lookUntil = 0;
     for (;;) {
         // The events arrive while messages are taken.
         HandleDialogMessages(dialog);
-        if (g_gameWindowEvent || !hook) {
+        if (g_gameWindowEvent) {
             g_gameWindowEvent = false;
-            PressSmartHeapBoxes(game.dwProcessId);
+            lookUntil = GetTickCount64() + kLookAfterEventMs;
         }
-        // Wakes for the game's end, for new input or a window event, or
-        // without the hook after the step.
-        DWORD result = MsgWaitForMultipleObjects(1, &game.hProcess, FALSE, step, QS_ALLINPUT);
+        const bool looking = !hook || GetTickCount64() < lookUntil;
+        if (looking)
+            PressSmartHeapBoxes(game.dwProcessId);
+        // Wakes for the game's end, for new input or a window event, and
+        // while looking (or without the hook) after the step.
+        DWORD result =
+            MsgWaitForMultipleObjects(1, &game.hProcess, FALSE, looking ? kWaitStepMs : INFINITE, QS_ALLINPUT);
         if (result != WAIT_TIMEOUT && result != WAIT_OBJECT_0 + 1)
             break;
     }

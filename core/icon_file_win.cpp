@@ -22,8 +22,8 @@ bool IconSourceIsSafe(const char* path)
 {
     OwnedFile owned(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!owned)
-        return true;
-    HANDLE file = owned.get();  // the platform finds nothing either
+        return true;  // found on the platform's search path (a library), or nowhere
+    HANDLE file = owned.get();
     bool safe = true;
     unsigned char header[kIconHeaderSize];
     DWORD size = GetFileSize(file, nullptr);

@@ -30,7 +30,9 @@ std::size_t ReadProfileSection(const char* path, const char* section, char* buff
 // Reads a decimal value; the default when the key is missing.
 int ReadProfileNumber(const char* path, const char* section, const char* key, int fallback);
 
-// Writes a value, creating file, section or key as needed. True on success.
+// Writes a value, creating file, section or key as needed. An existing file is
+// replaced in one step by a changed copy, never left cut. True on success; a
+// read-only file is refused.
 bool WriteProfileText(const char* path, const char* section, const char* key, const char* value);
 
 // Puts every earlier write to path on disk.

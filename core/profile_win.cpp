@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "core/file_routines.h"
+
 #include <vector>
 
 std::size_t ReadProfileText(const char* path, const char* section, const char* key,
@@ -51,7 +53,24 @@ int ReadProfileNumber(const char* path, const char* section, const char* key, in
 
 bool WriteProfileText(const char* path, const char* section, const char* key, const char* value)
 {
-    return WritePrivateProfileStringA(section, key, value, path) != FALSE;
+    // The platform rewrites the whole file in place, so a crash in the middle
+    // would leave it cut: an existing file is changed in a copy beside it that
+    // then replaces it in one step.
+    char draft[kPathRoom];
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !NameCopyDraft(draft, path))
+        return WritePrivateProfileStringA(section, key, value, path) != FALSE;
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    if (CopyFileA(path, draft, FALSE) && WritePrivateProfileStringA(section, key, value, draft) &&
+        MoveFileExA(draft, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = GetLastError();
+    DeleteFileA(draft);
+    SetLastError(error);
+    return false;
 }
 
 void FlushProfile(const char* path)

@@ -17,16 +17,18 @@ std::string JournalPath(const char* systemDir, const char* suffix = "")
 }
 
 // Takes step again while the file it works on is held by another program,
-// for a bounded time. False with the system's reason in error.
+// for a bounded time; replacing, a denied access may mean that too. False
+// with the system's reason in error.
 template <typename Step>
-bool TryWhileHeld(Step step, unsigned long& error, DWORD waitMs = kHeldWaitMs)
+bool TryWhileHeld(Step step, unsigned long& error, DWORD waitMs = kHeldWaitMs, bool replacing = false)
 {
     const DWORD start = GetTickCount();
     for (;;) {
         if (step())
             return true;
         error = GetLastError();
-        if (!IsHeldFileError(error) || GetTickCount() - start >= waitMs)
+        const bool held = replacing ? MayBeHeldFileError(error) : IsHeldFileError(error);
+        if (!held || GetTickCount() - start >= waitMs)
             return false;
         Sleep(kHeldRetryMs);
     }
@@ -88,7 +90,7 @@ bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned l
     if (TryWhileHeld([&] {
             return MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
                    FALSE;
-        }, error, waitMs))
+        }, error, waitMs, true))
         return true;
     DeleteFileA(fresh.c_str());
     return false;

@@ -9,7 +9,7 @@
 
 // The game of the interrupted run while it still runs (a handle to wait on),
 // or null when it has ended or never started.
-HANDLE OpenInterruptedGame(const RunJournal& journal);
+HANDLE OpenInterruptedGame(const RunJournal& journal, const StartFacts& facts);
 
 // At start-up, before the list is shown: finishes an interrupted run of this
 // installation, asking as a run's undo does when a file cannot be put back.

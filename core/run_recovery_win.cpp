@@ -10,6 +10,7 @@
 #include "core/run_undo.h"
 #include "core/starter_state.h"
 #include "core/system_message.h"
+#include "core/text_routines.h"
 
 namespace {
 
@@ -34,13 +35,28 @@ HANDLE OpenRecordedGame(const RunJournal& journal)
     return nullptr;
 }
 
-// The run was cut short between starting the game and recording its id: look
-// for a running process of the game's executable name.
-HANDLE FindStartedGame(const RunJournal& journal)
+// The process when it runs the program at path (a game of the same name may
+// run from another installation).
+HANDLE OpenProcessOf(DWORD processId, const char* path)
 {
+    OwnedHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    char image[kPathRoom];
+    DWORD length = sizeof image;
+    if (process && QueryFullProcessImageNameA(process.get(), 0, image, &length) && lstrcmpiA(image, path) == 0)
+        return process.release();
+    return nullptr;
+}
+
+// The run was cut short between starting the game and recording its id: look
+// for a running process of the game's executable in SystemDir.
+HANDLE FindStartedGame(const RunJournal& journal, const StartFacts& facts)
+{
+    char path[kPathRoom];
+    if (JoinStrings(path, facts.SystemDir, journal.gameExecutable.c_str(), nullptr) == nullptr)
+        return nullptr;
     HANDLE found = nullptr;
     VisitProcessesNamed(journal.gameExecutable.c_str(), [&](DWORD id) {
-        found = OpenProcess(SYNCHRONIZE, FALSE, id);
+        found = OpenProcessOf(id, path);
         return found != nullptr;
     });
     return found;
@@ -61,13 +77,13 @@ void DropAutoStart()
 
 } // namespace
 
-HANDLE OpenInterruptedGame(const RunJournal& journal)
+HANDLE OpenInterruptedGame(const RunJournal& journal, const StartFacts& facts)
 {
     if (!journal.gameStarting)
         return nullptr;
     if (journal.gameProcessId != 0)
         return OpenRecordedGame(journal);
-    return FindStartedGame(journal);
+    return FindStartedGame(journal, facts);
 }
 
 bool BeginRecovery(const StartFacts& facts)
@@ -85,7 +101,7 @@ bool BeginRecovery(const StartFacts& facts)
     case JournalRead::Whole:
         break;
     }
-    g_interruptedGame.reset(OpenInterruptedGame(g_interrupted));
+    g_interruptedGame.reset(OpenInterruptedGame(g_interrupted, facts));
     if (!g_interruptedGame) {
         if (!FinishUndo(nullptr, g_interrupted, facts))
             DropAutoStart();

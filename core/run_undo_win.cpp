@@ -54,9 +54,10 @@ bool PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoFailure& fail
         return true;
     DumpFiles dump;
     if (!facts.FirstGeneration && NameDumpFiles(dump, facts.GameRoot, journal.base.c_str())) {
+        const std::string settings = SystemFile(facts, "Valdun.ini");
         RemoveCopyDraft(dump.liveDump);
         RemoveCopyDraft(dump.savedDump);
-        const std::string settings = SystemFile(facts, "Valdun.ini");
+        RemoveCopyDraft(settings.c_str());
         bool kept = true;
         if (journal.gameStarting) {
             // The game ran: its dump is kept only after a normal end, which
@@ -86,6 +87,8 @@ bool PutOverridesBack(const StartFacts& facts, RunJournal& journal, UndoFailure&
         return true;
     const std::string game = SystemFile(facts, "Valdun.ini");
     const std::string addon = SystemFile(facts, "Corvel.ini");
+    RemoveCopyDraft(game.c_str());  // a change cut short before it replaced the file
+    RemoveCopyDraft(addon.c_str());
     bool done = true;
     // Backwards, so that a key named twice gets its value from before the run.
     while (!journal.overrides.empty()) {
@@ -169,20 +172,13 @@ void WaitAnswering(HWND owner, DWORD milliseconds)
     HandleDialogMessages(owner);
 }
 
-// Replacing a file that another program holds open is refused as a denied
-// access; a file that stays denied is named once the time is up.
-bool MayBeHeld(DWORD error)
-{
-    return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
-}
-
 bool UndoWaitingForHeldFiles(const StartFacts& facts, HWND owner, RunJournal& journal, UndoFailure& failure)
 {
     const DWORD start = GetTickCount();
     for (;;) {
         if (UndoRecordedSteps(facts, journal, failure))
             return true;
-        if (!MayBeHeld(failure.error) || GetTickCount() - start >= kHeldWaitMs)
+        if (!MayBeHeldFileError(failure.error) || GetTickCount() - start >= kHeldWaitMs)
             return false;
         WaitAnswering(owner, kHeldRetryMs);
     }

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -102,9 +103,11 @@ protected:
 
     std::string flag(const char* name) const { return "System\\" + std::string(name); }
 
-    // Ends a game that a killed starter left running, and clears the flags.
-    // A game that does not see its flag in time (just started on a busy
-    // machine) is ended by force, as a user would end a hung game.
+    // Ends a game that a killed starter left running. A game that does not
+    // see its flag in time (just started on a busy machine) is ended by force,
+    // as a user would end a hung game. The flag stays until the next start has
+    // recovered: a starter killed inside CreateProcess may leave a game that
+    // shows up only after this look, and the recovery waits for that game.
     void EndOrphanedGame(DWORD killedStarter)
     {
         installation.writeFile(flag("end-game.flag"), "");
@@ -117,6 +120,10 @@ protected:
             }
         }
         EXPECT_FALSE(HasChildProcess(killedStarter, game_));
+    }
+
+    void ClearGameFlags()
+    {
         installation.removeFile(flag("end-game.flag"));
         installation.removeFile(flag("game-started.flag"));
     }
@@ -130,6 +137,14 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(starter.control(1001)).empty(); }));
         starter.close();
         ASSERT_EQ(starter.waitForExit(), 0u);
+        ClearGameFlags();
+    }
+
+    FILETIME WriteTimeOf(const char* relative) const
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        GetFileAttributesExA(installation.path(relative).c_str(), GetFileExInfoStandard, &data);
+        return data.ftLastWriteTime;
     }
 
     std::string Differences(const TreeSnapshot& before)
@@ -145,7 +160,7 @@ enum class Phase { Prepare, Wait, Undo, Recovery };
 struct PhaseCase {
     const char* name;
     Phase phase;
-    DWORD stepMs;  // between kill points
+    DWORD stepMs;  // between kill points (the prepare's is measured)
 };
 
 void PrintTo(const PhaseCase& c, std::ostream* os)
@@ -155,6 +170,8 @@ void PrintTo(const PhaseCase& c, std::ostream* os)
 
 class KillPointTest : public CrashSafetyTest, public testing::WithParamInterface<PhaseCase> {
 protected:
+    DWORD MeasurePrepare();
+
     // One kill point: a run of crash.ini killed delay ms after the moment its
     // phase is measured from; for the recovery, the run is killed while the
     // game runs and the next starter is killed delay ms after its start.
@@ -188,13 +205,50 @@ protected:
     }
 };
 
+// How long a whole run's prepare takes, from the journal's first write to the
+// last override written (the game starts a moment later). The prepare's kill
+// points stay inside it: a program that Wine is still creating when its
+// starter is killed can hang past every attempt to end it. Files are only
+// looked at, never opened, so as not to stand in the run's way.
+DWORD KillPointTest::MeasurePrepare()
+{
+    const FILETIME untouched = WriteTimeOf("System\\Corvel.ini");
+    StarterProcess starter(installation, "-start -game:crash");
+    EXPECT_TRUE(WaitClosely([&] { return installation.exists(kJournal); }));
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(WaitClosely([&] {
+        const FILETIME now = WriteTimeOf("System\\Corvel.ini");
+        return CompareFileTime(&untouched, &now) != 0;
+    }));
+    const DWORD span = GetTickCount() - start;
+    EXPECT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
+    installation.writeFile(flag("end-game.flag"), "");
+    EXPECT_EQ(starter.waitForExit(30000), 0u);
+    installation.removeFile(flag("end-game.flag"));
+    installation.removeFile(flag("game-started.flag"));
+    return span;
+}
+
 TEST_P(KillPointTest, TheNextStartPutsEveryFileBack)
 {
     LayOut(false);
     const TreeSnapshot before = TakeSnapshot(installation.root());
+    DWORD step = GetParam().stepMs;
+    if (GetParam().phase == Phase::Prepare) {
+        // The shortest of three: the first run of a fresh installation is the
+        // slowest, and a kill point past the prepare would land inside the
+        // game's creation.
+        DWORD span = MeasurePrepare();
+        for (int run = 1; run < 3; ++run)
+            span = std::min(span, MeasurePrepare());
+        ASSERT_EQ(Differences(before), "");
+        // Half of it: a busy machine makes one prepare faster than another.
+        step = std::max<DWORD>(1, span / 2 / kKillPointsPerPhase);
+        std::printf("prepare: %lu ms, a kill point every %lu ms\n", span, step);
+    }
     int changed = 0;
     for (int point = 0; point < kKillPointsPerPhase; ++point) {
-        const DWORD delay = point * GetParam().stepMs;
+        const DWORD delay = point * step;
         KillAt(GetParam().phase, delay);
         StartAgainAndClose();
         std::string differences = Differences(before);
@@ -208,7 +262,7 @@ TEST_P(KillPointTest, TheNextStartPutsEveryFileBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, KillPointTest,
-                         testing::Values(PhaseCase{"prepare", Phase::Prepare, 8}, PhaseCase{"wait", Phase::Wait, 20},
+                         testing::Values(PhaseCase{"prepare", Phase::Prepare, 0}, PhaseCase{"wait", Phase::Wait, 20},
                                          PhaseCase{"undo", Phase::Undo, 8}, PhaseCase{"recovery", Phase::Recovery, 30}),
                          [](const testing::TestParamInfo<PhaseCase>& param) { return std::string(param.param.name); });
 
@@ -236,8 +290,10 @@ TEST_F(CrashSafetyTest, AGameStillRunningIsWaitedForBeforeAnythingMoves)
 
     EndOrphanedGame(killed);
     ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(again.control(1001)).empty(); }));
+    ClearGameFlags();
     // The list has the focus again, and the launch buttons follow its selection.
-    GUITHREADINFO thread{sizeof thread};
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
     ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(again.dialog(), nullptr), &thread));
     EXPECT_EQ(thread.hwndFocus, again.control(1001));
     const bool selected = SendMessageA(again.control(1001), LVM_GETSELECTEDCOUNT, 0, 0) == 1;

@@ -13,12 +13,12 @@ void InstallStandInGame(const GameInstallation& installation, const std::string&
     installation.writeFile("System\\standin.cfg", "[Run]\r\n" + runLines);
 }
 
-StandInReport WaitForStandInReport(const GameInstallation& installation, DWORD timeoutMs)
+namespace {
+
+StandInReport ParseStandInReport(const std::string& text)
 {
     StandInReport report;
-    if (!WaitUntil([&] { return installation.exists("System\\standin_report.txt"); }, timeoutMs))
-        return report;
-    std::istringstream lines(installation.readFile("System\\standin_report.txt"));
+    std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -28,6 +28,22 @@ StandInReport WaitForStandInReport(const GameInstallation& installation, DWORD t
         if (equals != std::string::npos)
             report[line.substr(0, equals)] = line.substr(equals + 1);
     }
+    return report;
+}
+
+} // namespace
+
+StandInReport WaitForStandInReport(const GameInstallation& installation, DWORD timeoutMs)
+{
+    // The report is moved in place whole, but a moment after the move it may
+    // not open yet: wait until it reads.
+    StandInReport report;
+    WaitUntil(
+        [&] {
+            report = ParseStandInReport(installation.readFile("System\\standin_report.txt"));
+            return !report.empty();
+        },
+        timeoutMs);
     return report;
 }
 
