@@ -292,10 +292,20 @@ TEST_F(CrashSafetyTest, AGameStillRunningIsWaitedForBeforeAnythingMoves)
     ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(again.control(1001)).empty(); }));
     ClearGameFlags();
     // The list has the focus again, and the launch buttons follow its selection.
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(again.dialog(), nullptr), &thread));
-    EXPECT_EQ(thread.hwndFocus, again.control(1001));
+    // Tests beside this one may take the foreground meanwhile: the dialog is
+    // brought back first, which gives the focus to the control it had.
+    const DWORD dialogThread = GetWindowThreadProcessId(again.dialog(), nullptr);
+    HWND focus = nullptr;
+    WaitUntil(
+        [&] {
+            SetForegroundWindow(again.dialog());
+            GUITHREADINFO thread{};
+            thread.cbSize = sizeof thread;
+            focus = GetGUIThreadInfo(dialogThread, &thread) ? thread.hwndFocus : nullptr;
+            return focus == again.control(1001);
+        },
+        5000);
+    EXPECT_EQ(focus, again.control(1001));
     const bool selected = SendMessageA(again.control(1001), LVM_GETSELECTEDCOUNT, 0, 0) == 1;
     EXPECT_EQ(IsWindowEnabled(again.control(1002)) != FALSE, selected);
     EXPECT_EQ(IsWindowEnabled(again.control(1003)) != FALSE, selected);
