@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/archives.h"
-#include "core/run_journal.h"
-#include "core/run_undo.h"
-#include "core/starter_state.h"
-#include "core/text_routines.h"
+#include "core/game_run/archives.h"
+#include "core/journal/run_journal.h"
+#include "core/journal/run_undo.h"
+#include "core/platform/text_routines.h"
+#include "core/startup/starter_state.h"
 
 namespace {
 

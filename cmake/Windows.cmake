@@ -33,7 +33,7 @@ endif()
 configure_file(resources/generated_files.h.in ${CMAKE_BINARY_DIR}/generated/generated_files.h @ONLY)
 
 # The core: the game run, the mod list, the start-up. Both starters link it.
-file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*_win.cpp)
+file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*/*_win.cpp)
 add_library(starter_core STATIC ${CORE_SOURCES})
 target_compile_definitions(starter_core PUBLIC ${STARTER_WINDOWS_DEFINITIONS})
 target_compile_options(starter_core PRIVATE ${STARTER_WARNINGS})

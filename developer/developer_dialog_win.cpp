@@ -6,14 +6,14 @@
 
 #include <utility>
 
-#include "core/front_end.h"
-#include "core/game_command_line.h"
-#include "core/game_run.h"
-#include "core/list_pictures.h"
-#include "core/mod_list.h"
-#include "core/screen_scale_win.h"
-#include "core/starter_main.h"
-#include "core/starter_state.h"
+#include "core/dialog/screen_scale_win.h"
+#include "core/game_run/game_command_line.h"
+#include "core/game_run/game_run.h"
+#include "core/mod_list/list_pictures.h"
+#include "core/mod_list/mod_list.h"
+#include "core/startup/front_end.h"
+#include "core/startup/starter_main.h"
+#include "core/startup/starter_state.h"
 #include "developer/launch_switches.h"
 #include "developer/log_viewer.h"
 #include "developer/stored_options.h"

@@ -1,6 +1,6 @@
 #include "developer/launch_switches.h"
 
-#include "core/text_routines.h"
+#include "core/platform/text_routines.h"
 #include "resources/resource_ids.h"
 
 const SwitchBox kSwitchBoxes[kSwitchCount] = {

@@ -2,7 +2,7 @@
 // level and left running afterwards.
 #pragma once
 
-#include "core/starter_state.h"
+#include "core/startup/starter_state.h"
 
 // How long a game run waits for a freshly started viewer to get ready. A
 // viewer that never does must not hold the run; one that is merely slow comes

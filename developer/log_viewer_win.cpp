@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-#include "core/file_routines.h"
-#include "core/game_process.h"
-#include "core/owned_handles.h"
-#include "core/starter_state.h"
-#include "core/text_routines.h"
+#include "core/game_run/game_process.h"
+#include "core/platform/file_routines.h"
+#include "core/platform/owned_handles.h"
+#include "core/platform/text_routines.h"
+#include "core/startup/starter_state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "core/settings_key.h"
-#include "core/text_routines.h"
+#include "core/platform/settings_key.h"
+#include "core/platform/text_routines.h"
 #include "developer/launch_switches.h"
 #include "resources/resource_ids.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/owned_handles.h"
-#include "core/screen_scale_win.h"
+#include "core/dialog/screen_scale_win.h"
+#include "core/platform/owned_handles.h"
 #include "developer/text_fit.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/command_line.h"
-#include "core/guard_name.h"
+#include "core/startup/command_line.h"
+#include "core/startup/guard_name.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/descriptor_text.h"
+#include "core/mod_list/descriptor_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/game_command_line.h"
+#include "core/game_run/game_command_line.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/run_journal.h"
+#include "core/journal/run_journal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,6 +1,6 @@
 #include "player/dialog_layout.h"
 
-#include "core/screen_scale.h"
+#include "core/dialog/screen_scale.h"
 
 DialogLayout ComputeDialogLayout(const LayoutMetrics& m, int referenceWidth, int clientWidth,
                                  int clientHeight, int columnChrome)

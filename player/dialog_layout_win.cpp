@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include "core/screen_scale_win.h"
-#include "core/starter_state.h"
+#include "core/dialog/screen_scale_win.h"
+#include "core/startup/starter_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "player/info_document.h"
 
-#include "core/text_routines.h"
+#include "core/platform/text_routines.h"
 
 namespace {
 

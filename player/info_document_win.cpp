@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "core/profile.h"
-#include "core/text_routines.h"
+#include "core/platform/profile.h"
+#include "core/platform/text_routines.h"
 #include "player/info_document.h"
 #include "resources/resource_ids.h"
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/mod_record.h"
+#include "core/mod_list/mod_record.h"
 
 // The labels of the texts in the interface language, from the string table.
 struct InfoLabels {

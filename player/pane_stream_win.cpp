@@ -5,8 +5,8 @@
 #include <memory>
 #include <new>
 
-#include "core/owned_handles.h"
-#include "core/text_routines.h"
+#include "core/platform/owned_handles.h"
+#include "core/platform/text_routines.h"
 #include "player/pane_stream.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/settings_key.h"
+#include "core/platform/settings_key.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "rle8.h"
 #include "little_endian.h"
+#include "rle8.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "core/access_key.h"
+#include "core/dialog/access_key.h"
 
 #include <gtest/gtest.h>
 

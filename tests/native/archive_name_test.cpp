@@ -1,4 +1,4 @@
-#include "core/archives.h"
+#include "core/game_run/archives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/command_line.h"
-#include "core/guard_name.h"
+#include "core/startup/command_line.h"
+#include "core/startup/guard_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/descriptor_text.h"
+#include "core/mod_list/descriptor_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/game_command_line.h"
+#include "core/game_run/game_command_line.h"
 
 namespace {
 

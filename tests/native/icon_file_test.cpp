@@ -1,4 +1,4 @@
-#include "core/icon_file.h"
+#include "core/mod_list/icon_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/run_journal.h"
+#include "core/journal/run_journal.h"
 
 #include <gtest/gtest.h>
 

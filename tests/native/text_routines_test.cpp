@@ -1,4 +1,4 @@
-#include "core/text_routines.h"
+#include "core/platform/text_routines.h"
 
 #include <gtest/gtest.h>
 

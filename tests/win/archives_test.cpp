@@ -1,5 +1,5 @@
 // Parking every archive and bringing back a mod's, on real folders.
-#include "core/archives.h"
+#include "core/game_run/archives.h"
 
 #include <gtest/gtest.h>
 

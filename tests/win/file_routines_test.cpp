@@ -1,4 +1,4 @@
-#include "core/file_routines.h"
+#include "core/platform/file_routines.h"
 
 #include <gtest/gtest.h>
 

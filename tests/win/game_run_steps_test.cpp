@@ -1,14 +1,14 @@
 // The file steps of a game run and their undo: the base descriptor swap and
 // the engine's dump.
-#include "core/descriptor_swap.h"
-#include "core/saved_dump.h"
+#include "core/game_run/descriptor_swap.h"
+#include "core/game_run/saved_dump.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "core/profile.h"
+#include "core/platform/profile.h"
 #include "temp_folder.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // ParseModDescriptor on real descriptor files, with a real list control.
-#include "core/mod_descriptor.h"
+#include "core/mod_list/mod_descriptor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/list_pictures.h"
-#include "core/mod_list.h"
-#include "core/starter_state.h"
-#include "core/text_routines.h"
+#include "core/mod_list/list_pictures.h"
+#include "core/mod_list/mod_list.h"
+#include "core/platform/text_routines.h"
+#include "core/startup/starter_state.h"
 #include "temp_folder.h"
 
 namespace {

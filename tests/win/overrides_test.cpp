@@ -1,5 +1,5 @@
 // Overriding game settings for a run and giving them back afterwards.
-#include "core/overrides.h"
+#include "core/game_run/overrides.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/profile.h"
+#include "core/platform/profile.h"
 #include "temp_folder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/access_key.h"
+#include "core/dialog/access_key.h"
 #include "resources/resource_ids.h"
 #include "support/game_run.h"
 #include "support/installation.h"

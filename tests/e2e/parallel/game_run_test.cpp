@@ -5,8 +5,8 @@
 #include <string>
 
 #include "support/game_run.h"
-#include "support/my_mod_layout.h"
 #include "support/installation.h"
+#include "support/my_mod_layout.h"
 #include "support/starter_process.h"
 #include "support/wait.h"
 

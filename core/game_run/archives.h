@@ -1,0 +1,18 @@
+// Archive activation: every "*.mod" archive rests in Data\modarko\ between
+// runs; a run lets only its mod's archives into Data\. The names are judged
+// here without Windows; the moves are in archives_win.cpp.
+#pragma once
+
+#include "core/mod_list/mod_record.h"
+
+// Parks every "*.mod" archive of gameRoot's Data\ in Data\modarko\ (made when
+// missing), then, given a record, moves the first parked match of each name
+// of its archive list back into Data\. Only entries whose own name ends in
+// ".mod" are archives. Nothing is reported.
+void ActivateArchives(const char* gameRoot, const ModRecord* record);
+
+// True when name, an entry's own (long) name, ends in ".mod" in any letter
+// case and has something before it. The platform's "*.mod" search also
+// returns entries whose short alias ends so ("x.model" as "X~1.MOD"): those
+// are not archives.
+bool IsModArchiveName(const char* name);

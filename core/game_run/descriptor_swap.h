@@ -1,0 +1,15 @@
+// The mod's descriptor in place of its base descriptor for a run, and back.
+#pragma once
+
+#include "core/journal/run_recorder.h"
+#include "core/journal/run_undo.h"
+
+// Sets the base descriptor aside in a new "ini*.tmp" of systemDir and copies
+// the mod's descriptor in its place, each step recorded before it is taken. A
+// base that cannot be set aside is left untouched and gets no copy. False,
+// with nothing more changed, when the journal cannot be saved.
+bool SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
+                         RunRecorder& recorder);
+// Puts the base descriptor back as the journal's descriptor step says and
+// marks the step done. Taking it again after success changes nothing.
+bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure);

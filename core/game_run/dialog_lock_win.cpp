@@ -1,0 +1,46 @@
+#include "core/game_run/dialog_lock.h"
+
+#include <ranges>
+
+#include "core/mod_list/mod_list.h"
+#include "core/startup/front_end.h"
+#include "core/startup/starter_state.h"
+
+namespace {
+
+void EnableCloseCommand(HWND dialog, bool enable)
+{
+    if ((GetWindowLongPtrA(dialog, GWL_STYLE) & WS_SYSMENU) == 0)
+        return;
+    if (HMENU menu = GetSystemMenu(dialog, FALSE))
+        EnableMenuItem(menu, SC_CLOSE, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
+}
+
+void SetNoCloseStyle(HWND dialog, bool set)
+{
+    ULONG_PTR style = GetClassLongPtrA(dialog, GCL_STYLE);
+    style = set ? (style | CS_NOCLOSE) : (style & ~static_cast<ULONG_PTR>(CS_NOCLOSE));
+    SetClassLongPtrA(dialog, GCL_STYLE, static_cast<LONG_PTR>(style));
+}
+
+} // namespace
+
+void LockDialog(HWND dialog)
+{
+    for (const LockedControl& control : g_state.Front->LockedControls())
+        EnableWindow(GetDlgItem(dialog, control.id), FALSE);
+    SetNoCloseStyle(dialog, true);
+    EnableCloseCommand(dialog, false);
+    DrawMenuBar(dialog);
+}
+
+void UnlockDialog(HWND dialog)
+{
+    EnableCloseCommand(dialog, true);
+    SetNoCloseStyle(dialog, false);
+    DrawMenuBar(dialog);
+    // The launch buttons follow the selection, as they do outside a run.
+    const bool selected = GetSelectedMod() != nullptr;
+    for (const LockedControl& control : g_state.Front->LockedControls() | std::views::reverse)
+        EnableWindow(GetDlgItem(dialog, control.id), !control.launches || selected);
+}

@@ -1,0 +1,19 @@
+// The engine's dump of the game root, kept per base between runs.
+#pragma once
+
+#include "core/startup/command_line.h"
+
+struct DumpFiles {
+    char liveDump[kPathRoom];   // "ARKOS.DMP"
+    char savedDump[kPathRoom];  // "arkos_" base ".dmp"
+};
+bool NameDumpFiles(DumpFiles& dump, const char* gameRoot, const char* base);
+
+// Puts the base's saved dump in place of the live one. The game is told to
+// rebuild (gameAbnormalExit 1) before the live dump is touched and that it is
+// good (0) once the copy replaced it whole; only then is the saved dump
+// consumed.
+void PlaceSavedDump(const DumpFiles& dump, const char* gameSettingsFile);
+// After a normal end (gameAbnormalExit 0), keeps a whole copy of the live
+// dump. False, with the last error set, when it cannot.
+bool KeepDumpAfterNormalEnd(const DumpFiles& dump, const char* gameSettingsFile);

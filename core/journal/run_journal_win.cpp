@@ -1,0 +1,130 @@
+#include "core/journal/run_journal.h"
+
+#include <windows.h>
+
+#include "core/platform/file_routines.h"
+#include "core/platform/owned_handles.h"
+
+namespace {
+
+// A scanner or a backup program holds a fresh file only for a moment.
+constexpr DWORD kHeldWaitMs = 2000;
+constexpr DWORD kHeldRetryMs = 50;
+
+std::string JournalPath(const char* systemDir, const char* suffix = "")
+{
+    return std::string(systemDir) + kRunJournalName + suffix;
+}
+
+// Takes step again while the file it works on is held by another program,
+// for a bounded time; replacing, a denied access may mean that too. False
+// with the system's reason in error.
+template <typename Step>
+bool TryWhileHeld(Step step, unsigned long& error, DWORD waitMs = kHeldWaitMs, bool replacing = false)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (step())
+            return true;
+        error = GetLastError();
+        const bool held = replacing ? MayBeHeldFileError(error) : IsHeldFileError(error);
+        if (!held || GetTickCount() - start >= waitMs)
+            return false;
+        Sleep(kHeldRetryMs);
+    }
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text)
+{
+    OwnedFile owned(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
+    if (!owned)
+        return false;
+    HANDLE file = owned.get();
+    DWORD written = 0;
+    bool whole = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                 FlushFileBuffers(file);
+    if (whole && written != text.size()) {
+        SetLastError(ERROR_DISK_FULL);
+        whole = false;
+    }
+    return whole;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text)
+{
+    OwnedFile owned(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!owned)
+        return false;
+    HANDLE file = owned.get();
+    LARGE_INTEGER size;
+    bool whole = GetFileSizeEx(file, &size) != FALSE;
+    if (whole && size.QuadPart >= (64 << 20)) {
+        SetLastError(ERROR_FILE_CORRUPT);  // no journal is that long
+        whole = false;
+    }
+    if (whole) {
+        text.resize(static_cast<std::size_t>(size.QuadPart));
+        DWORD read = 0;
+        whole = ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) && read == text.size();
+    }
+    return whole;
+}
+
+} // namespace
+
+std::string RunJournalPath(const char* systemDir)
+{
+    return JournalPath(systemDir);
+}
+
+bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned long& error, bool waitWhileHeld)
+{
+    const DWORD waitMs = waitWhileHeld ? kHeldWaitMs : 0;
+    const std::string text = FormatRunJournal(journal);
+    const std::string fresh = JournalPath(systemDir, ".new");
+    const std::string path = JournalPath(systemDir);
+    if (!TryWhileHeld([&] { return WriteWholeFile(fresh, text); }, error, waitMs)) {
+        DeleteFileA(fresh.c_str());
+        return false;
+    }
+    if (TryWhileHeld([&] {
+            return MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+                   FALSE;
+        }, error, waitMs, true))
+        return true;
+    DeleteFileA(fresh.c_str());
+    return false;
+}
+
+JournalRead LoadRunJournal(const char* systemDir, RunJournal& journal, unsigned long& error)
+{
+    const std::string path = JournalPath(systemDir);
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return JournalRead::Absent;
+        return JournalRead::Unreadable;
+    }
+    std::string text;
+    if (!TryWhileHeld([&] { return ReadWholeFile(path, text); }, error))
+        return JournalRead::Unreadable;
+    if (!ParseRunJournal(text, journal)) {
+        error = ERROR_FILE_CORRUPT;
+        return JournalRead::Unreadable;
+    }
+    return JournalRead::Whole;
+}
+
+bool RemoveRunJournal(const char* systemDir, unsigned long& error)
+{
+    RemoveRunJournalDraft(systemDir);
+    if (DeleteFileA(JournalPath(systemDir).c_str()))
+        return true;
+    error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+void RemoveRunJournalDraft(const char* systemDir)
+{
+    DeleteFileA(JournalPath(systemDir, ".new").c_str());
+}

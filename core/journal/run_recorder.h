@@ -1,0 +1,44 @@
+// Keeps the journal of the run in progress on disk, one step ahead of the
+// run: each change is recorded before it is made, with what undoes it. A
+// change whose record cannot be saved must not be made.
+#pragma once
+
+#include <windows.h>
+
+#include "core/journal/run_journal.h"
+#include "core/mod_list/mod_record.h"
+
+class RunRecorder {
+public:
+    RunRecorder(const char* systemDir, const ModRecord& mod);
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    // Each is false when the journal could not be saved (see saveError).
+    // Records the run's mod and base, before its first change.
+    bool Begin();
+    bool RecordDescriptorStep(DescriptorStep step, const char* baseFile, const char* backupFile = "");
+    // Records the current values of every key that the mod's override lists
+    // will change, before any of them is written.
+    bool RecordOverrides(const ModRecord& mod, const char* gameSettings, const char* addonSettings);
+    bool RecordDumpConsumed();
+    bool RecordGameStarting(const char* executable);
+    bool RecordGameStarted(const PROCESS_INFORMATION& game);
+    // The start failed: no game ran.
+    void ForgetGame();
+
+    // True once a journal is on disk, so that there may be something to undo.
+    bool begun() const { return begun_; }
+    DWORD saveError() const { return saveError_; }
+    // What the run changed, for the undo.
+    RunJournal& journal() { return journal_; }
+
+private:
+    bool Save();
+    void AddOverrides(const OverrideEntry* list, SettingsFile file, const char* path);
+
+    const char* systemDir_;
+    RunJournal journal_;
+    bool begun_ = false;
+    DWORD saveError_ = 0;
+};

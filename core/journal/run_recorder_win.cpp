@@ -1,0 +1,75 @@
+#include "core/journal/run_recorder.h"
+
+#include "core/journal/run_journal.h"
+#include "core/platform/profile.h"
+
+RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod) : systemDir_(systemDir)
+{
+    journal_.mod = mod.name;
+    journal_.base = mod.base;
+}
+
+bool RunRecorder::Begin()
+{
+    begun_ = Save();
+    return begun_;
+}
+
+bool RunRecorder::RecordDescriptorStep(DescriptorStep step, const char* baseFile, const char* backupFile)
+{
+    journal_.descriptor = step;
+    journal_.baseFile = baseFile;
+    journal_.backupFile = backupFile;
+    return Save();
+}
+
+void RunRecorder::AddOverrides(const OverrideEntry* list, SettingsFile file, const char* path)
+{
+    for (const OverrideEntry* entry = list; entry != nullptr; entry = entry->next) {
+        std::string value;
+        // Only keys that exist with a value are ever changed by a run.
+        if (ReadProfileValueWhole(path, entry->line.c_str(), entry->key, value) && !value.empty() && value != InvalidMarker)
+            journal_.overrides.push_back({file, entry->line, entry->key, value});
+    }
+}
+
+bool RunRecorder::RecordOverrides(const ModRecord& mod, const char* gameSettings, const char* addonSettings)
+{
+    AddOverrides(mod.overrides, SettingsFile::Game, gameSettings);
+    AddOverrides(mod.addonOverrides, SettingsFile::Addon, addonSettings);
+    return journal_.overrides.empty() || Save();
+}
+
+bool RunRecorder::RecordDumpConsumed()
+{
+    journal_.dumpConsumed = true;
+    return Save();
+}
+
+bool RunRecorder::RecordGameStarting(const char* executable)
+{
+    journal_.gameStarting = true;
+    journal_.gameExecutable = executable;
+    return Save();
+}
+
+bool RunRecorder::RecordGameStarted(const PROCESS_INFORMATION& game)
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(game.hProcess, &created, &exited, &kernel, &user))
+        return true;  // the name recorded before the start still finds it
+    journal_.gameProcessId = game.dwProcessId;
+    journal_.gameStartTime = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    return Save();
+}
+
+void RunRecorder::ForgetGame()
+{
+    journal_.gameStarting = false;
+    journal_.gameExecutable.clear();
+}
+
+bool RunRecorder::Save()
+{
+    return SaveRunJournal(systemDir_, journal_, saveError_);
+}

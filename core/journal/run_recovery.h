@@ -1,0 +1,24 @@
+// Finishing a game run that a starter began and never ended (killed, crashed,
+// power lost): its journal says what is still to be put back.
+#pragma once
+
+#include <windows.h>
+
+#include "core/journal/run_journal.h"
+#include "core/startup/starter_state.h"
+
+// The game of the interrupted run while it still runs (a handle to wait on),
+// or null when it has ended or never started.
+HANDLE OpenInterruptedGame(const RunJournal& journal, const StartFacts& facts);
+
+// At start-up, before the list is shown: finishes an interrupted run of this
+// installation, asking as a run's undo does when a file cannot be put back.
+// A journal that cannot be read is named in a message. When the run's game
+// still runs, returns true: the dialog waits for it locked and responsive
+// (FinishInterruptedRunShown, once the dialog exists, true when all is back).
+bool BeginRecovery(const StartFacts& facts);
+bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts);
+
+// Before a run: finishes an undo that is still to do. False when something
+// is still to be put back or the journal cannot be read (the user was told).
+bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts);

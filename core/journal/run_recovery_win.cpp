@@ -1,0 +1,153 @@
+#include "core/journal/run_recovery.h"
+
+#include <utility>
+
+#include "core/game_run/dialog_lock.h"
+#include "core/game_run/game_process.h"
+#include "core/journal/run_journal.h"
+#include "core/journal/run_undo.h"
+#include "core/mod_list/mod_list.h"
+#include "core/platform/owned_handles.h"
+#include "core/platform/system_message.h"
+#include "core/platform/text_routines.h"
+#include "core/startup/starter_state.h"
+
+namespace {
+
+RunJournal g_interrupted;
+OwnedHandle g_interruptedGame;
+
+std::uint64_t CreationTimeOf(HANDLE process)
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(process, &created, &exited, &kernel, &user))
+        return 0;
+    return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+// A process of that id that is the one the run started (ids are reused).
+HANDLE OpenRecordedGame(const RunJournal& journal)
+{
+    OwnedHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, journal.gameProcessId));
+    if (process && CreationTimeOf(process.get()) == journal.gameStartTime &&
+        WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT)
+        return process.release();
+    return nullptr;
+}
+
+// The process when it runs the program at path (a game of the same name may
+// run from another installation).
+HANDLE OpenProcessOf(DWORD processId, const char* path)
+{
+    OwnedHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    char image[kPathRoom];
+    DWORD length = sizeof image;
+    if (process && QueryFullProcessImageNameA(process.get(), 0, image, &length) && lstrcmpiA(image, path) == 0)
+        return process.release();
+    return nullptr;
+}
+
+// The run was cut short between starting the game and recording its id: look
+// for a running process of the game's executable in SystemDir.
+HANDLE FindStartedGame(const RunJournal& journal, const StartFacts& facts)
+{
+    char path[kPathRoom];
+    if (JoinStrings(path, facts.SystemDir, journal.gameExecutable.c_str(), nullptr) == nullptr)
+        return nullptr;
+    HANDLE found = nullptr;
+    VisitProcessesNamed(journal.gameExecutable.c_str(), [&](DWORD id) {
+        found = OpenProcessOf(id, path);
+        return found != nullptr;
+    });
+    return found;
+}
+
+// The user is told once; runs wait until the journal can be read.
+void ShowUnreadableJournal(HWND owner, unsigned long error, const StartFacts& facts)
+{
+    ShowFileMessage(owner, RunJournalPath(facts.SystemDir).c_str(), error, MB_OK | MB_ICONERROR);
+}
+
+// A start-up run request is dropped while something is still to be put back.
+void DropAutoStart()
+{
+    g_state.AutoStart = false;
+    g_state.CloseAfterRun = false;
+}
+
+} // namespace
+
+HANDLE OpenInterruptedGame(const RunJournal& journal, const StartFacts& facts)
+{
+    if (!journal.gameStarting)
+        return nullptr;
+    if (journal.gameProcessId != 0)
+        return OpenRecordedGame(journal);
+    return FindStartedGame(journal, facts);
+}
+
+bool BeginRecovery(const StartFacts& facts)
+{
+    unsigned long error = 0;
+    switch (LoadRunJournal(facts.SystemDir, g_interrupted, error)) {
+    case JournalRead::Absent:
+        // Cut short while writing its first journal, a run changed nothing yet.
+        RemoveRunJournalDraft(facts.SystemDir);
+        return false;
+    case JournalRead::Unreadable:
+        ShowUnreadableJournal(nullptr, error, facts);
+        DropAutoStart();
+        return false;
+    case JournalRead::Whole:
+        break;
+    }
+    g_interruptedGame.reset(OpenInterruptedGame(g_interrupted, facts));
+    if (!g_interruptedGame) {
+        if (!FinishUndo(nullptr, g_interrupted, facts))
+            DropAutoStart();
+        return false;
+    }
+    g_state.RecoveryPending = true;
+    return true;
+}
+
+bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts)
+{
+    if (std::exchange(g_state.LaunchBusy, true))
+        return false;
+    if (dialog != nullptr) {
+        LockDialog(dialog);
+        // The wait closes the handle it is given.
+        PROCESS_INFORMATION game = {g_interruptedGame.release(), nullptr, g_interrupted.gameProcessId, 0};
+        WaitForGame(dialog, game);
+    } else {
+        WaitForSingleObject(g_interruptedGame.get(), INFINITE);
+        g_interruptedGame.reset();
+    }
+    const bool undone = FinishUndo(dialog, g_interrupted, facts);
+    g_state.RecoveryPending = false;
+    if (dialog != nullptr && IsWindow(dialog)) {
+        ScanModDescriptors();
+        UnlockDialog(dialog);
+        // The locked dialog lost its focus; the list takes it as at a start.
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(g_state.ModList), TRUE);
+    }
+    g_state.LaunchBusy = false;
+    return undone;
+}
+
+bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts)
+{
+    RunJournal journal;
+    unsigned long error = 0;
+    switch (LoadRunJournal(facts.SystemDir, journal, error)) {
+    case JournalRead::Absent:
+        return true;
+    case JournalRead::Unreadable:
+        ShowUnreadableJournal(owner, error, facts);
+        return false;
+    case JournalRead::Whole:
+        break;
+    }
+    return FinishUndo(owner, journal, facts);
+}

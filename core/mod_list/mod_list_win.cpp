@@ -1,0 +1,131 @@
+// The mod list control: its set-up, the descriptor scan, the rows and the
+// selected record.
+#include "core/mod_list/mod_list.h"
+
+#include <commctrl.h>
+
+#include "core/dialog/screen_scale_win.h"
+#include "core/mod_list/descriptor_text.h"
+#include "core/mod_list/list_pictures.h"
+#include "core/mod_list/mod_descriptor.h"
+#include "core/platform/owned_handles.h"
+#include "core/platform/text_routines.h"
+#include "core/startup/starter_state.h"
+
+namespace {
+
+// The font of the list and the launch buttons, deleted with the dialog.
+OwnedFont g_dialogFont;
+
+void ParseInSystemDir(const char* fileName)
+{
+    char path[kPathRoom];
+    if (JoinStrings(path, g_state.SystemDir, fileName) != nullptr)
+        ParseModDescriptor(path);
+}
+
+// "ValdunGame.ini" first, then the others in directory order.
+void ParseEveryDescriptor()
+{
+    ParseInSystemDir(kGameDescriptor);
+
+    char pattern[kPathRoom];
+    if (JoinStrings(pattern, g_state.SystemDir, "*.ini") == nullptr)
+        return;
+    WIN32_FIND_DATAA entry;
+    OwnedFind search(FindFirstFileA(pattern, &entry));
+    if (!search)
+        return;
+    do {
+        if (lstrcmpiA(entry.cFileName, kGameDescriptor) != 0)
+            ParseInSystemDir(entry.cFileName);
+    } while (FindNextFileA(search.get(), &entry));
+}
+
+} // namespace
+
+void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls, int dpi)
+{
+    if (dpi <= 0)
+        dpi = WindowDpi(dialog);
+    OwnedFont font(CreateFontA(-MulDiv(10, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                               "MS Shell Dlg"));
+    if (!font)
+        return;
+    for (HWND control : controls)
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    // The controls no longer use an earlier font.
+    g_dialogFont = std::move(font);
+}
+
+void DeleteDialogFont()
+{
+    g_dialogFont.reset();
+}
+
+void PrepareModList()
+{
+    HWND list = g_state.ModList;
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(g_state.ListImages));
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FLATSB, LVS_EX_FLATSB);
+
+    RECT outer = {};
+    GetWindowRect(list, &outer);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = const_cast<char*>("");
+    column.cx = (outer.right - outer.left) - 2 * GetSystemMetrics(SM_CXEDGE) - GetSystemMetrics(SM_CXVSCROLL);
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+}
+
+void ScanModDescriptors()
+{
+    // While an interrupted run is finished, descriptors may still be swapped:
+    // the list is filled once they are back.
+    if (g_state.RecoveryPending)
+        return;
+    // Drawn once when full, not once per row.
+    HWND list = g_state.ModList;
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    BeginPictureBatch();
+    ParseEveryDescriptor();
+    EndPictureBatch();
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+
+    // A row chosen with "-game:" may lie below the visible part of the list.
+    int selected = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (selected >= 0)
+        SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selected), FALSE);
+}
+
+bool AppendModRow(ModRecord* record, const char* fileName, const char* label)
+{
+    int row = static_cast<int>(SendMessageA(g_state.ModList, LVM_GETITEMCOUNT, 0, 0));
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = row;
+    item.pszText = const_cast<char*>(label);
+    item.iImage = row;
+    item.lParam = reinterpret_cast<LPARAM>(record);
+    if (lstrcmpiA(fileName, g_state.PreselectedDescriptor) == 0) {
+        item.mask |= LVIF_STATE;
+        item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    }
+    return SendMessageA(g_state.ModList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) == row;
+}
+
+ModRecord* GetSelectedMod()
+{
+    HWND list = g_state.ModList;
+    if (SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0) != 1)
+        return nullptr;
+    LVITEMA item = {};
+    item.mask = LVIF_PARAM;
+    item.iItem = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (item.iItem < 0 || !SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+        return nullptr;
+    return reinterpret_cast<ModRecord*>(item.lParam);
+}

@@ -1,0 +1,79 @@
+#include "core/platform/profile.h"
+
+#include <windows.h>
+
+#include "core/platform/file_routines.h"
+
+#include <vector>
+
+std::size_t ReadProfileText(const char* path, const char* section, const char* key,
+                            const char* fallback, char* buffer, std::size_t room)
+{
+    if (buffer == nullptr || room == 0)
+        return 0;
+    buffer[0] = '\0';
+    return GetPrivateProfileStringA(section, key, fallback, buffer, static_cast<DWORD>(room), path);
+}
+
+bool ReadProfileValueWhole(const char* path, const char* section, const char* key, std::string& value)
+{
+    // Two different defaults tell a missing key from a value equal to either.
+    static const char kMissingA[] = "\x01missing-a\x01";
+    static const char kMissingB[] = "\x01missing-b\x01";
+    std::vector<char> buffer(4100);
+    for (;;) {
+        DWORD room = static_cast<DWORD>(buffer.size());
+        DWORD count = GetPrivateProfileStringA(section, key, kMissingA, buffer.data(), room, path);
+        if (count + 1 < room) {
+            value.assign(buffer.data(), count);
+            if (value == kMissingA) {
+                count = GetPrivateProfileStringA(section, key, kMissingB, buffer.data(), room, path);
+                if (std::string(buffer.data(), count) == kMissingB)
+                    return false;
+            }
+            return true;
+        }
+        if (buffer.size() >= (1u << 26))  // a settings value of 64 MB is not a setting
+            return false;
+        buffer.resize(buffer.size() * 4);
+    }
+}
+
+std::size_t ReadProfileSection(const char* path, const char* section, char* buffer, std::size_t room)
+{
+    if (buffer == nullptr || room < 2)
+        return 0;
+    return GetPrivateProfileSectionA(section, buffer, static_cast<DWORD>(room), path);
+}
+
+int ReadProfileNumber(const char* path, const char* section, const char* key, int fallback)
+{
+    return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, path));
+}
+
+bool WriteProfileText(const char* path, const char* section, const char* key, const char* value)
+{
+    // The platform rewrites the whole file in place, so a crash in the middle
+    // would leave it cut: an existing file is changed in a copy beside it that
+    // then replaces it in one step.
+    char draft[kPathRoom];
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !NameCopyDraft(draft, path))
+        return WritePrivateProfileStringA(section, key, value, path) != FALSE;
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    if (CopyFileA(path, draft, FALSE) && WritePrivateProfileStringA(section, key, value, draft) &&
+        MoveFileExA(draft, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = GetLastError();
+    DeleteFileA(draft);
+    SetLastError(error);
+    return false;
+}
+
+void FlushProfile(const char* path)
+{
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
+}

@@ -1,0 +1,27 @@
+#include "core/platform/system_message.h"
+
+#include "core/platform/owned_handles.h"
+
+std::string SystemMessageText(DWORD error)
+{
+    OwnedLocalText text;
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
+                                      FORMAT_MESSAGE_ALLOCATE_BUFFER,
+                                  nullptr, error, LANG_USER_DEFAULT, reinterpret_cast<char*>(text.put()), 0, nullptr);
+    return length != 0 && text ? std::string(text.get()) : std::string();
+}
+
+void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon)
+{
+    const std::string text = SystemMessageText(error);
+    if (!text.empty())
+        MessageBoxA(owner, text.c_str(), caption, icon | MB_OK);
+}
+
+int ShowFileMessage(HWND owner, const char* file, DWORD error, UINT style)
+{
+    std::string message = file;
+    if (const std::string text = SystemMessageText(error); !text.empty())
+        message += "\n\n" + text;
+    return MessageBoxA(owner, message.c_str(), kMessageCaption, style);
+}

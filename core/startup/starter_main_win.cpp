@@ -1,0 +1,167 @@
+#include "core/startup/starter_main.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "core/dialog/access_key_win.h"
+#include "core/game_run/game_run.h"
+#include "core/journal/run_recovery.h"
+#include "core/platform/file_routines.h"
+#include "core/platform/owned_handles.h"
+#include "core/platform/system_libraries.h"
+#include "core/platform/system_message.h"
+#include "core/platform/text_routines.h"
+#include "core/startup/command_line.h"
+#include "core/startup/front_end.h"
+#include "core/startup/guard_name.h"
+#include "core/startup/starter_state.h"
+#include "resources/resource_ids.h"
+
+// Zero-initialised at process start and never freed.
+StarterState g_state;
+
+namespace {
+
+// Takes the instance guard: a named mutex per installation directory. Returns
+// the held handle, or none when the starter runs without one. Ends the process
+// with 1 when another starter holds it.
+OwnedHandle TakeInstanceGuard()
+{
+    char name[kPathRoom];
+    DWORD length = GetModuleFileNameA(nullptr, name, kPathRoom);
+    if (length == 0 || length >= kPathRoom)
+        return {};
+    CharUpperA(name);
+    CutGuardNameFromPath(name);
+
+    for (;;) {
+        OwnedHandle guard(CreateMutexA(nullptr, TRUE, name));
+        DWORD error = GetLastError();
+        if (guard && error == ERROR_ALREADY_EXISTS) {
+            guard.reset();
+            if (FindWindowA("#32770", kMessageCaption) == nullptr)
+                ShowSystemMessage(nullptr, ERROR_SERVICE_ALREADY_RUNNING, kMessageCaption, MB_ICONINFORMATION);
+            ExitProcess(1);
+        }
+        if (guard)
+            return guard;
+        // The name belongs to an object of another kind: try a longer one
+        // while it still fits, otherwise run unguarded.
+        if (error != ERROR_INVALID_HANDLE || !ExtendGuardName(name, kPathRoom))
+            return {};
+    }
+}
+
+// Sets SystemDir, GameRoot and FirstGeneration, leaving SystemDir the current
+// directory for the life of the process.
+void FindDirectories()
+{
+    char path[kPathRoom];
+    DWORD length = GetModuleFileNameA(nullptr, path, kPathRoom);
+    if (length == 0 || length >= kPathRoom)
+        path[0] = '\0';
+    for (DWORD i = length; i-- > 0;) {
+        if (path[i] == '\\' || path[i] == '/') {
+            path[i + 1] = '\0';
+            break;
+        }
+    }
+    if (path[0] != '\0')
+        SetCurrentDirectoryA(path);
+
+    GetCurrentDirectoryA(kPathRoom, g_state.SystemDir);
+    g_state.FirstGeneration = !FileExists("Valdun2.exe");
+    std::size_t end = lstrlenA(g_state.SystemDir);
+    if (end == 0 || g_state.SystemDir[end - 1] != '\\')
+        AppendStrings(g_state.SystemDir, "\\");
+
+    SetCurrentDirectoryA("..");
+    GetCurrentDirectoryA(kPathRoom, g_state.GameRoot);
+    end = lstrlenA(g_state.GameRoot);
+    if (end == 0 || g_state.GameRoot[end - 1] != '\\')
+        AppendStrings(g_state.GameRoot, "\\");
+
+    SetCurrentDirectoryA(g_state.SystemDir);
+}
+
+// Sets AutoStart and CloseAfterRun; true when the start asks for the editor.
+bool ReadOptions(const char* rest)
+{
+    StartOptions options = ReadStartOptions(rest);
+    CopyText(g_state.PreselectedDescriptor, options.preselectedDescriptor);
+
+    bool start = options.startRequested;
+    if (start) {
+        char path[kPathRoom];
+        if (!BuildDescriptorPath(path, g_state.SystemDir, g_state.PreselectedDescriptor) || !FileExists(path)) {
+            start = false;
+            ShowSystemMessage(nullptr, ERROR_FILE_NOT_FOUND, nullptr, MB_ICONERROR);
+        }
+    }
+    g_state.AutoStart = start;
+    g_state.CloseAfterRun = start;
+    return start && options.editorRequested;
+}
+
+void RunMessageLoop()
+{
+    MSG message;
+    for (;;) {
+        BOOL result = GetMessageA(&message, g_state.DialogWindow, 0, 0);
+        if (result == 0 || result == -1)
+            break;
+        if (MoveToSharedAccessKey(g_state.DialogWindow, message))
+            continue;
+        if (!IsDialogMessageA(g_state.DialogWindow, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+} // namespace
+
+void StarterEntry(FrontEnd& front)
+{
+    const char* rest = SkipProgramName(GetCommandLineA());
+    ExitProcess(static_cast<UINT>(StarterMain(GetModuleHandleA(nullptr), rest, front)));
+}
+
+int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
+{
+    RestrictDllSearchToSystem();
+
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    LoadSystemLibrary("riched32.dll");
+    LoadSystemLibrary("riched20.dll");
+
+    // Held until the starter ends.
+    const OwnedHandle guard = TakeInstanceGuard();
+    g_state.Front = &front;
+    g_state.ModuleInstance = instance;
+    FindDirectories();
+    front.Start(instance, ReadOptions(rest));
+
+    // A run that an earlier starter never finished is undone first. While its
+    // game still runs, the dialog waits for it, and an auto-start waits too.
+    const bool recovering = BeginRecovery(g_state);
+    const bool autoStart = recovering && std::exchange(g_state.AutoStart, false);
+
+    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, front.DialogProcedure(), 0);
+    g_state.DialogWindow = dialog;
+    if (dialog != nullptr && IsWindow(dialog)) {
+        const OwnedHook hook(SetWindowsHookExA(WH_KEYBOARD, front.KeyboardHook(), nullptr, GetCurrentThreadId()));
+        g_state.KeyboardHook = hook.get();
+
+        if (IsIconic(dialog) || IsZoomed(dialog))
+            front.ShowFirstTime(dialog);
+        if (recovering && FinishInterruptedRunShown(dialog, g_state) && autoStart && IsWindow(dialog))
+            RunGame(dialog);
+        RunMessageLoop();
+    } else if (recovering) {
+        FinishInterruptedRunShown(nullptr, g_state);
+    }
+    return 0;
+}
