@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "core/platform/local_file_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 #include "player/pane_stream.h"
@@ -13,22 +14,26 @@ namespace {
 
 constexpr char kRtfMarker[] = "{\\rtf1";
 constexpr char kFileMarker[] = "!<symlink>";
+// Far more than a pane shows of a description, pictures included.
+constexpr LONGLONG kLargestDescriptionFile = 16 << 20;
 
 // The whole content of a file, in a zero-filled block one byte longer than the
-// file. Empty when the file cannot be opened (it is opened without sharing),
-// is empty, or cannot be read whole.
+// file. Empty when the file is not an ordinary file on this machine's disks,
+// cannot be opened (it is opened without sharing), is empty or larger than a
+// description can be, or cannot be read whole.
 class FileContent {
 public:
     explicit FileContent(const char* path)
     {
         if (path == nullptr)
             return;
-        OwnedFile owned(CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        char full[kPathRoom];
+        OwnedFile owned = OpenLocalFile(path, 0, full);
         if (!owned)
             return;
         HANDLE file = owned.get();
         LARGE_INTEGER size;
-        if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < MAXLONG) {
+        if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kLargestDescriptionFile) {
             DWORD length = static_cast<DWORD>(size.QuadPart);
             block_.reset(new (std::nothrow) char[length + 1]());
             DWORD read = 0;

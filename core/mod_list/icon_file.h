@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "core/platform/text_routines.h"
+
 // The first bytes of an icon (or cursor) file: reserved 0, then type 1 or 2.
 inline constexpr std::size_t kIconHeaderSize = 6;
 bool StartsLikeIconFile(const unsigned char* data, std::size_t size);
@@ -14,7 +16,10 @@ bool StartsLikeIconFile(const unsigned char* data, std::size_t size);
 // the platform's decoder).
 bool IconFileIsWhole(const unsigned char* data, std::size_t size);
 
-// Reads the file at path and, when it is an icon file, checks it as above;
-// other files (programs, libraries) are left to the platform. False when an
-// icon file is damaged or cannot be read.
-bool IconSourceIsSafe(const char* path);
+// Reads the file at path when it is an ordinary file on this machine's own
+// disks and, when it is an icon file, checks it as above; other files
+// (programs, libraries) are left to the platform. full gets the file's full
+// path, the one to hand to the platform, so that it searches nowhere else.
+// False when the path is refused, the file cannot be read, or an icon file is
+// damaged.
+bool IconSourceIsSafe(const char* path, char (&full)[kPathRoom]);

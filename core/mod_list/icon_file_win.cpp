@@ -1,4 +1,5 @@
 #include "core/mod_list/icon_file.h"
+#include "core/platform/local_file_win.h"
 #include "core/platform/owned_handles.h"
 
 #include <windows.h>
@@ -18,20 +19,20 @@ bool ReadExactly(HANDLE file, unsigned char* data, DWORD size)
 
 } // namespace
 
-bool IconSourceIsSafe(const char* path)
+bool IconSourceIsSafe(const char* path, char (&full)[kPathRoom])
 {
-    OwnedFile owned(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    OwnedFile owned = OpenLocalFile(path, FILE_SHARE_READ, full);
     if (!owned)
-        return true;  // found on the platform's search path (a library), or nowhere
+        return false;
     HANDLE file = owned.get();
-    bool safe = true;
     unsigned char header[kIconHeaderSize];
-    DWORD size = GetFileSize(file, nullptr);
-    if (size != INVALID_FILE_SIZE && size >= kIconHeaderSize && ReadExactly(file, header, kIconHeaderSize) &&
-        StartsLikeIconFile(header, kIconHeaderSize)) {
-        std::vector<unsigned char> data(size <= kLargestIconFile ? size : 0);
-        safe = !data.empty() && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
-               ReadExactly(file, data.data(), size) && IconFileIsWhole(data.data(), data.size());
-    }
-    return safe;
+    const DWORD size = GetFileSize(file, nullptr);
+    // Too small to hold any picture, or a size the file does not give.
+    if (size == INVALID_FILE_SIZE || size < kIconHeaderSize || !ReadExactly(file, header, kIconHeaderSize))
+        return false;
+    if (!StartsLikeIconFile(header, kIconHeaderSize))
+        return true;  // a program or library: the platform reads its resources
+    std::vector<unsigned char> data(size <= kLargestIconFile ? size : 0);
+    return !data.empty() && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
+           ReadExactly(file, data.data(), size) && IconFileIsWhole(data.data(), data.size());
 }

@@ -48,11 +48,13 @@ HICON StripIcon(int picture)
 // The icon at index of the file path, or null.
 HICON IconFromFile(const char* path, int index)
 {
-    // The platform reads past the end of a damaged icon file.
-    if (!IconSourceIsSafe(path))
+    // The platform reads past the end of a damaged icon file, and would look
+    // for a bare name along its search path.
+    char full[kPathRoom];
+    if (!IconSourceIsSafe(path, full))
         return nullptr;
     HICON icon = nullptr;
-    UINT taken = ExtractIconExA(path, index, &icon, nullptr, 1);
+    UINT taken = ExtractIconExA(full, index, &icon, nullptr, 1);
     // When nothing was taken the handle may hold junk.
     return taken != 0 && taken != UINT_MAX ? icon : nullptr;
 }
