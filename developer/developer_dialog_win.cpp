@@ -118,7 +118,7 @@ INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, L
             PostMessageA(dialog, kAutoStartMessage, 0, 0);
         return FALSE;
     case kAutoStartMessage:
-        RunGame(dialog);
+        RunAutoStart(dialog);
         return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && (LOWORD(wParam) == IDC_PLAY || LOWORD(wParam) == IDC_EDITOR))

@@ -132,7 +132,7 @@ INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
             PostMessageA(dialog, kAutoStartMessage, 0, 0);
         return FALSE;
     case kAutoStartMessage:
-        RunGame(dialog);
+        RunAutoStart(dialog);
         return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_PLAY)

@@ -3,13 +3,22 @@
 // here without Windows; the moves are in archives_win.cpp.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/mod_list/mod_record.h"
 
 // Parks every "*.mod" archive of gameRoot's Data\ in Data\modarko\ (made when
 // missing), then, given a record, moves the first parked match of each name
 // of its archive list back into Data\. Only entries whose own name ends in
-// ".mod" are archives. Nothing is reported.
-void ActivateArchives(const char* gameRoot, const ModRecord* record);
+// ".mod" are archives. Given shortfall, the names of the record's list that
+// brought no archive into Data\ are added to it, each with the system's
+// reason (ERROR_FILE_NOT_FOUND when nothing matched).
+struct ArchiveShortfall {
+    std::vector<std::pair<std::string, unsigned long>> archives;
+};
+void ActivateArchives(const char* gameRoot, const ModRecord* record, ArchiveShortfall* shortfall = nullptr);
 
 // True when name, an entry's own (long) name, ends in ".mod" in any letter
 // case and has something before it. The platform's "*.mod" search also

@@ -4,12 +4,18 @@
 #include "core/journal/run_recorder.h"
 #include "core/journal/run_undo.h"
 
+enum class SwapResult {
+    Swapped,        // the mod's descriptor stands in for the base
+    NotSwapped,     // the base is as it was (error says why the swap failed)
+    JournalFailed,  // the journal could not be saved: nothing more changed
+};
+
 // Sets the base descriptor aside in a new "ini*.tmp" of systemDir and copies
 // the mod's descriptor in its place, each step recorded before it is taken. A
-// base that cannot be set aside is left untouched and gets no copy. False,
-// with nothing more changed, when the journal cannot be saved.
-bool SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
-                         RunRecorder& recorder);
+// base that cannot be set aside is left untouched and gets no copy; one whose
+// copy fails is put back at once.
+SwapResult SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
+                               RunRecorder& recorder, DWORD& error);
 // Puts the base descriptor back as the journal's descriptor step says and
 // marks the step done. Taking it again after success changes nothing.
 bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure);

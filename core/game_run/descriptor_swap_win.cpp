@@ -71,36 +71,46 @@ bool PutBack(const RunJournal& journal, const char* systemDir)
 
 } // namespace
 
-bool SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
-                         RunRecorder& recorder)
+SwapResult SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
+                               RunRecorder& recorder, DWORD& error)
 {
     if (FileExists(baseDescriptor)) {
         char backupFile[kPathRoom];
         if (!recorder.RecordDescriptorStep(DescriptorStep::BackupPending, baseDescriptor))
-            return false;
+            return SwapResult::JournalFailed;
         if (GetTempFileNameA(systemDir, "ini", 0, backupFile) == 0)
             CopyText(backupFile, kFallbackBackupName);
         if (!recorder.RecordDescriptorStep(DescriptorStep::BaseMoving, baseDescriptor, backupFile)) {
             DeleteFileA(backupFile);
-            return false;
+            return SwapResult::JournalFailed;
         }
         // Without the prior descriptor safely aside, copying over it would
-        // lose it: the run then goes on with the base as it is.
+        // lose it: the base stays as it is.
         if (!MoveFileReplacing(baseDescriptor, backupFile)) {
+            error = GetLastError();
             DeleteFileA(backupFile);
             recorder.journal().descriptor = DescriptorStep::Untouched;
-            return true;
+            return SwapResult::NotSwapped;
         }
         if (!recorder.RecordDescriptorStep(DescriptorStep::BaseMoved, baseDescriptor, backupFile))
-            return false;
+            return SwapResult::JournalFailed;
     } else if (!recorder.RecordDescriptorStep(DescriptorStep::CopiedWithoutBackup, baseDescriptor)) {
-        return false;
+        return SwapResult::JournalFailed;
     }
-    CopyFileKeepTimes(modDescriptor, baseDescriptor);
+    if (!CopyFileKeepTimes(modDescriptor, baseDescriptor)) {
+        error = GetLastError();
+        // The base comes back now, so that a run without the mod's descriptor
+        // has the user's own; what cannot come back now, the undo brings.
+        UndoFailure failure;
+        if (PutBaseDescriptorBack(systemDir, recorder.journal(), failure) &&
+            !recorder.RecordDescriptorStep(DescriptorStep::Untouched, ""))
+            return SwapResult::JournalFailed;
+        return SwapResult::NotSwapped;
+    }
     // A read-only mod descriptor must not make its copy one that the undo
     // cannot replace or delete.
     MakeWritable(baseDescriptor);
-    return true;
+    return SwapResult::Swapped;
 }
 
 bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure)

@@ -7,6 +7,11 @@
 // Returns at once when no mod is selected or a run is already under way.
 void RunGame(HWND dialog);
 
+// The run that "-start" asks for: the preselected mod's. When it is not
+// listed, the user is told so and the starter stays open without closing
+// after a later run.
+void RunAutoStart(HWND dialog);
+
 // Posted to the dialog to start the auto-start run from its message loop, once
 // the dialog is created and shown, instead of inside its creation.
 inline constexpr UINT kAutoStartMessage = WM_APP + 1;

@@ -1,5 +1,7 @@
 #include "core/game_run/game_run.h"
 
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "core/game_run/archives.h"
@@ -8,6 +10,7 @@
 #include "core/game_run/game_command_line.h"
 #include "core/game_run/game_process.h"
 #include "core/game_run/overrides.h"
+#include "core/game_run/run_messages_win.h"
 #include "core/game_run/saved_dump.h"
 #include "core/journal/run_journal.h"
 #include "core/journal/run_recorder.h"
@@ -17,6 +20,7 @@
 #include "core/mod_list/mod_list.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_class.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/front_end.h"
@@ -61,6 +65,88 @@ bool SwapsDescriptor(const ModRecord& mod)
     return lstrcmpiA(mod.name, mod.base) != 0;
 }
 
+// A preparation step that may not go as the mod says.
+enum class StepOutcome {
+    Done,           // as the mod says, or without it as the user chose
+    Declined,       // the user chose no run: the undo puts back what was done
+    JournalFailed,  // its record could not be saved
+};
+
+// The first path of the run that does not fit its room (the base
+// descriptor's when all seem to).
+std::string PathThatDoesNotFit(const ModRecord& mod, const StartFacts& facts)
+{
+    const std::string systemDir = facts.SystemDir;
+    for (std::string path : {systemDir + mod.name + ".ini", systemDir + mod.base + ".ini",
+                             std::string(facts.GameRoot) + "arkos_" + mod.base + ".dmp"}) {
+        if (path.size() >= kPathRoom)
+            return path;
+    }
+    return systemDir + mod.base + ".ini";
+}
+
+// The base and the archives must be names inside their folders: a name with
+// a path in it would reach a descriptor or archive elsewhere. False, after
+// telling the user which value, when one is not.
+bool NamesStayInTheirFolders(HWND dialog, const ModRecord& mod)
+{
+    const char* value = nullptr;
+    const char* key = "[MOD] Base";
+    if (!IsPlainName(mod.base, false)) {
+        value = mod.base;
+    } else {
+        key = "[FILES] ARKO";
+        for (const char* name = mod.archives.c_str(); *name != '\0' && value == nullptr;
+             name += std::strlen(name) + 1) {
+            if (!IsPlainName(name, true))
+                value = name;
+        }
+    }
+    if (value == nullptr)
+        return true;
+    ShowNameNotPlain(dialog, (std::string(mod.name) + ".ini").c_str(), value, key);
+    return false;
+}
+
+// Lays the mod's archives out and asks, when one of them could not be
+// brought in, whether to go on without it.
+bool ActivateModArchives(HWND dialog, const ModRecord& mod, const StartFacts& facts)
+{
+    ArchiveShortfall shortfall;
+    ActivateArchives(facts.GameRoot, &mod, &shortfall);
+    if (shortfall.archives.empty())
+        return true;
+    std::string what;
+    for (const auto& [archive, error] : shortfall.archives) {
+        if (!what.empty())
+            what += "\n\n";
+        what += error == ERROR_FILE_NOT_FOUND ? ArchiveMissingText(archive.c_str())
+                                              : ArchiveNotActivatedText(archive.c_str(), error);
+    }
+    return AskStartWithoutChange(dialog, what);
+}
+
+// Writes the mod's overrides into both settings files. When one cannot be
+// written, the values already written go back at once (and leave the
+// journal, which would otherwise write them once more into a file that may
+// refuse it), and the user is asked whether to go on without them.
+StepOutcome ApplyModOverrides(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecorder& recorder)
+{
+    const char* failed = nullptr;
+    if (!ApplyOverrides(mod.overrides, files.gameSettings))
+        failed = files.gameSettings;
+    else if (!ApplyOverrides(mod.addonOverrides, files.addonSettings))
+        failed = files.addonSettings;
+    if (failed == nullptr)
+        return StepOutcome::Done;
+    const DWORD error = GetLastError();
+    const bool addonBack = RestoreOverrides(mod.addonOverrides, files.addonSettings);
+    if (RestoreOverrides(mod.overrides, files.gameSettings) && addonBack && !recorder.ForgetOverrides())
+        return StepOutcome::JournalFailed;
+    return AskStartWithoutChange(dialog, OverridesNotWrittenText(failed, error)) ? StepOutcome::Done
+                                                                                   : StepOutcome::Declined;
+}
+
 // Builds the command line, starts the game and waits for it; shows the one
 // message of a run when it cannot be started. False when the start could not
 // be recorded, so the game was not started.
@@ -93,14 +179,34 @@ bool PrepareAndPlay(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecor
 {
     if (!recorder.Begin())
         return false;
-    ActivateArchives(facts.GameRoot, &mod);
-    if (SwapsDescriptor(mod) &&
-        !SwapInModDescriptor(facts.SystemDir, files.modDescriptor, files.baseDescriptor, recorder))
-        return false;
+    // A change the mod needs that cannot be made: the user chooses between
+    // the game without it and no run at all (true: nothing failed to be
+    // recorded, and the undo puts back what was done so far).
+    if (!ActivateModArchives(dialog, mod, facts))
+        return true;
+    if (SwapsDescriptor(mod)) {
+        DWORD error = 0;
+        switch (SwapInModDescriptor(facts.SystemDir, files.modDescriptor, files.baseDescriptor, recorder, error)) {
+        case SwapResult::JournalFailed:
+            return false;
+        case SwapResult::NotSwapped:
+            if (!AskStartWithoutChange(dialog, DescriptorNotInPlaceText(files.baseDescriptor, error)))
+                return true;
+            break;
+        case SwapResult::Swapped:
+            break;
+        }
+    }
     if (!recorder.RecordOverrides(mod, files.gameSettings, files.addonSettings))
         return false;
-    ApplyOverrides(mod.overrides, files.gameSettings);
-    ApplyOverrides(mod.addonOverrides, files.addonSettings);
+    switch (ApplyModOverrides(dialog, mod, files, recorder)) {
+    case StepOutcome::JournalFailed:
+        return false;
+    case StepOutcome::Declined:
+        return true;
+    case StepOutcome::Done:
+        break;
+    }
     if (!facts.FirstGeneration && FileExists(files.dump.savedDump)) {
         if (!recorder.RecordDumpConsumed())
             return false;
@@ -130,16 +236,18 @@ void RunGame(HWND dialog)
     if (mod == nullptr)
         return;
     const StartFacts& facts = g_state;
-    RunFiles files;
-    if (!NameRunFiles(files, *mod, facts))
-        return;
     if (std::exchange(g_state.LaunchBusy, true))
         return;
 
     HWND focus = GetFocus();
     LockDialog(dialog);
+    RunFiles files;
+    const bool named = NamesStayInTheirFolders(dialog, *mod);
+    const bool fits = named && NameRunFiles(files, *mod, facts);
+    if (named && !fits)
+        ShowPathTooLong(dialog, PathThatDoesNotFit(*mod, facts).c_str());
     // No run while an earlier one is not wholly undone.
-    if (FinishUnfinishedUndo(dialog, facts))
+    if (fits && FinishUnfinishedUndo(dialog, facts))
         PlayWithUndo(dialog, *mod, files, facts);
     UnlockDialog(dialog);
     if (focus != nullptr)
@@ -154,4 +262,14 @@ void RunGame(HWND dialog)
         if (focus != nullptr)
             SetFocus(focus);
     }
+}
+
+void RunAutoStart(HWND dialog)
+{
+    if (GetSelectedMod() == nullptr && !g_state.LaunchBusy) {
+        g_state.CloseAfterRun = false;
+        ShowStartNotListed(dialog, g_state.PreselectedDescriptor);
+        return;
+    }
+    RunGame(dialog);
 }

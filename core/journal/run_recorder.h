@@ -21,6 +21,9 @@ public:
     // Records the current values of every key that the mod's override lists
     // will change, before any of them is written.
     bool RecordOverrides(const ModRecord& mod, const char* gameSettings, const char* addonSettings);
+    // The overrides are all back as they were (or were never written): the
+    // journal drops them.
+    bool ForgetOverrides();
     bool RecordDumpConsumed();
     bool RecordGameStarting(const char* executable);
     bool RecordGameStarted(const PROCESS_INFORMATION& game);

@@ -40,6 +40,14 @@ bool RunRecorder::RecordOverrides(const ModRecord& mod, const char* gameSettings
     return journal_.overrides.empty() || Save();
 }
 
+bool RunRecorder::ForgetOverrides()
+{
+    if (journal_.overrides.empty())
+        return true;
+    journal_.overrides.clear();
+    return Save();
+}
+
 bool RunRecorder::RecordDumpConsumed()
 {
     journal_.dumpConsumed = true;

@@ -150,3 +150,10 @@ void FinishPlayerLabel(char* label, std::size_t room, const char* fileName)
     else
         DecodeTitleEscapes(label + 1);
 }
+
+void DropIniExtension(char* base)
+{
+    static constexpr char kExtension[] = ".ini";
+    if (EndsWithNoCase(base, kExtension))
+        base[std::strlen(base) - (sizeof kExtension - 1)] = '\0';
+}

@@ -13,6 +13,10 @@ constexpr std::size_t kDescriptorValueReadRoom = 4096;
 // The part of path after its last "\" or "/".
 const char* FileNamePart(const char* path);
 
+// Cuts a trailing ".ini" (any letter case) off a [MOD] Base value, which
+// names the descriptor without it: "ValdunGame.ini" means "ValdunGame".
+void DropIniExtension(char* base);
+
 // Splits an ARKO value into terminated archive names, one after the other,
 // ended by an empty name. Two spaces separate names; a single space belongs
 // to the name. Fills all of list (room bytes, at least 2).

@@ -96,7 +96,9 @@ bool ParseModDescriptor(const char* descriptorPath)
     CopyText(record->name, fileName);
     record->name[fileNameLength > 4 ? fileNameLength - 4 : 0] = '\0';
     CharLowerA(record->name);
-    if (ReadProfileText(path, "MOD", "Base", record->name, record->base) == 0)
+    ReadProfileText(path, "MOD", "Base", record->name, record->base);
+    DropIniExtension(record->base);
+    if (record->base[0] == '\0')
         CopyText(record->base, record->name);
     CharLowerA(record->base);
 

@@ -88,3 +88,25 @@ bool CopyText(char* buffer, std::size_t room, const char* source)
     buffer[0] = '\0';
     return source == nullptr || AppendBounded(buffer, room, end, source);
 }
+
+bool EndsWithNoCase(const char* text, const char* suffix)
+{
+    if (text == nullptr || suffix == nullptr)
+        return false;
+    const std::size_t length = std::strlen(text);
+    const std::size_t suffixLength = std::strlen(suffix);
+    if (suffixLength > length)
+        return false;
+    const char* tail = text + length - suffixLength;
+    for (std::size_t i = 0; i < suffixLength; ++i) {
+        char a = tail[i];
+        char b = suffix[i];
+        if (a >= 'A' && a <= 'Z')
+            a = static_cast<char>(a - 'A' + 'a');
+        if (b >= 'A' && b <= 'Z')
+            b = static_cast<char>(b - 'A' + 'a');
+        if (a != b)
+            return false;
+    }
+    return true;
+}

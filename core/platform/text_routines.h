@@ -37,6 +37,9 @@ const char* FindText(const char* text, const char* pattern, long lastStart = -1)
 // True when text begins with prefix (exact bytes).
 bool StartsWith(const char* text, const char* prefix);
 
+// True when text ends with suffix, ignoring the letter case of ASCII letters.
+bool EndsWithNoCase(const char* text, const char* suffix);
+
 // Copies at most room - 1 bytes of source and terminates. Returns false when
 // source had to be cut.
 bool CopyText(char* buffer, std::size_t room, const char* source);

@@ -158,7 +158,7 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
         if (IsIconic(dialog) || IsZoomed(dialog))
             front.ShowFirstTime(dialog);
         if (recovering && FinishInterruptedRunShown(dialog, g_state) && autoStart && IsWindow(dialog))
-            RunGame(dialog);
+            RunAutoStart(dialog);
         RunMessageLoop();
     } else if (recovering) {
         FinishInterruptedRunShown(nullptr, g_state);

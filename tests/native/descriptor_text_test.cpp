@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -306,5 +307,21 @@ INSTANTIATE_TEST_SUITE_P(Paths, FileNamePartTest,
                                          FileNameCase{"C:/Game/y.ini", "y.ini"},
                                          FileNameCase{"z.ini", "z.ini"},
                                          FileNameCase{"C:\\Game\\", ""}));
+
+// A Base written with ".ini", as users write it, names the same descriptor.
+TEST(DropIniExtension, CutsOneTrailingExtensionInAnyCase)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ValdunGame.ini", "ValdunGame"}, {"valdungame.INI", "valdungame"}, {"x.ini.ini", "x.ini"},
+        {"ValdunGame", "ValdunGame"},     {"x.inix", "x.inix"},             {".ini", ""},
+        {"ini", "ini"},                   {"", ""},
+    };
+    for (auto [value, expected] : cases) {
+        std::string base = value;
+        DropIniExtension(base.data());
+        EXPECT_STREQ(base.c_str(), expected) << value;
+    }
+    DropIniExtension(nullptr);
+}
 
 } // namespace

@@ -127,3 +127,19 @@ TEST(CopyText, BoundedAndTerminated)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EndsWithNoCase, ComparesTheTailWithoutLetterCase)
+{
+    EXPECT_TRUE(EndsWithNoCase("ValdunGame.INI", ".ini"));
+    EXPECT_TRUE(EndsWithNoCase("x.ini", "X.INI"));
+    EXPECT_TRUE(EndsWithNoCase("", ""));
+    EXPECT_FALSE(EndsWithNoCase("ini", ".ini"));
+    EXPECT_FALSE(EndsWithNoCase("x.ini ", ".ini"));
+    EXPECT_FALSE(EndsWithNoCase("\xC9.INI", "\xE9.ini"));  // only ASCII letters fold
+    EXPECT_FALSE(EndsWithNoCase(nullptr, ""));
+    EXPECT_FALSE(EndsWithNoCase("x", nullptr));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/platform/file_routines.h"
 #include "core/platform/profile.h"
 #include "temp_folder.h"
 
@@ -31,11 +32,13 @@ std::size_t TemporaryFiles(const std::string& directory)
 struct Recording {
     explicit Recording(const TempFolder& folder) : system(folder.path()), recorder(system.c_str(), *mod) {}
     // Swaps mymod.ini in for base.ini, expecting every step recorded.
-    void swap()
+    void swap(SwapResult expected = SwapResult::Swapped)
     {
-        EXPECT_TRUE(SwapInModDescriptor(system.c_str(), (system + "mymod.ini").c_str(), (system + "base.ini").c_str(),
-                                        recorder));
+        EXPECT_EQ(SwapInModDescriptor(system.c_str(), (system + "mymod.ini").c_str(), (system + "base.ini").c_str(),
+                                      recorder, error),
+                  expected);
     }
+    DWORD error = 0;
     // The undo of the swap, as the journal says; true when it succeeded.
     bool putBack()
     {
@@ -122,10 +125,25 @@ TEST(DescriptorSwap, BaseThatCannotBeSetAsideIsLeftAlone)
     HANDLE held = CreateFileA((system / "base.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     Recording recording(system);
-    recording.swap();
+    recording.swap(SwapResult::NotSwapped);
+    EXPECT_TRUE(MayBeHeldFileError(recording.error)) << recording.error;
     EXPECT_EQ(recording.recorder.journal().descriptor, DescriptorStep::Untouched);
     CloseHandle(held);
     EXPECT_TRUE(recording.putBack());
+    EXPECT_EQ(system.read("base.ini"), "base");
+    EXPECT_EQ(TemporaryFiles(system.path()), 0u);
+}
+
+// A copy that fails puts the base back at once, so that a run without the
+// mod's descriptor has the user's own.
+TEST(DescriptorSwap, BaseComesBackAtOnceWhenTheCopyFails)
+{
+    TempFolder system;
+    system.write("base.ini", "base");
+    Recording recording(system);  // no mymod.ini to copy
+    recording.swap(SwapResult::NotSwapped);
+    EXPECT_EQ(recording.error, DWORD(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(recording.recorder.journal().descriptor, DescriptorStep::Untouched);
     EXPECT_EQ(system.read("base.ini"), "base");
     EXPECT_EQ(TemporaryFiles(system.path()), 0u);
 }

@@ -60,7 +60,7 @@ TEST(Overrides, ChangeOnlyExistingNonEmptyValuesAndGiveThemBack)
                        {"GAME", "marked", "x"},
                        {"GAME", "name", ""}});
 
-    ApplyOverrides(list.head(), path.c_str());
+    EXPECT_TRUE(ApplyOverrides(list.head(), path.c_str()));
     EXPECT_EQ(Value(path, "GAME", "speed"), "9");
     EXPECT_EQ(Value(path, "GAME", "missing"), "<absent>");
     EXPECT_EQ(Value(path, "NOSECTION", "speed"), "<absent>");
@@ -105,6 +105,23 @@ TEST(Overrides, KeyListedTwiceGetsItsValueFromBeforeTheRun)
     EXPECT_EQ(Value(path, "GAME", "speed"), "3");
     RestoreOverrides(list.head(), path.c_str());
     EXPECT_EQ(Value(path, "GAME", "speed"), "1");
+}
+
+// A settings file that cannot be written says so; nothing was applied, so
+// nothing is put back.
+TEST(Overrides, ReadOnlySettingsFileIsReportedAndLeftAlone)
+{
+    TempFolder folder;
+    folder.write("Valdun.ini", "[GAME]\r\nspeed=1\r\n");
+    const std::string path = folder / "Valdun.ini";
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    OverrideList list({{"GAME", "speed", "9"}});
+    SetLastError(0);
+    EXPECT_FALSE(ApplyOverrides(list.head(), path.c_str()));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(list.head()->savedValue.empty());
+    EXPECT_EQ(Value(path, "GAME", "speed"), "1");
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(Overrides, MissingSettingsFileIsNeverCreated)

@@ -70,6 +70,10 @@ struct HostileCase {
     // Lays out the hostile part; returns the labels of the rows after the
     // game's own (developer build, in any order) and fills the mod to play.
     std::function<std::vector<std::string>(const GameInstallation&, std::string& play)> layOut;
+    // What the box names that asks whether to play without a change the mod
+    // needs and the installation cannot give (the test answers Yes); null
+    // when the run asks nothing.
+    const char* asks = nullptr;
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os)
@@ -102,7 +106,8 @@ const HostileCase kCases[] = {
          play = "long";
          return std::vector<std::string>{" long.ini -> valdungame.ini",
                                          " longbase.ini -> " + std::string(259, 'z') + ".ini"};
-     }},
+     },
+     "zzzz"},
     {"ten_thousand_overrides",
      [](const GameInstallation& installation, std::string& play) {
          std::string lines;
@@ -124,7 +129,8 @@ const HostileCase kCases[] = {
          installation.writeFile("System\\thousand.ini", "[FILES]\r\nARKO=" + arko + "\r\n[MOD]\r\nBase=ValdunGame\r\n");
          play = "thousand";
          return std::vector<std::string>{" thousand.ini -> valdungame.ini"};
-     }},
+     },
+     " a03 "},
     {"names_at_the_path_limit",
      [](const GameInstallation& installation, std::string& play) {
          // A descriptor whose path is 259 characters is listed; one of 260
@@ -170,14 +176,16 @@ const HostileCase kCases[] = {
     {"read_only_settings_file",
      [](const GameInstallation& installation, std::string& play) {
          return MyModWithReadOnlyFile(installation, play, "System\\Valdun.ini");
-     }},
+     },
+     "Valdun.ini"},
     {"no_data_folder",
      [](const GameInstallation& installation, std::string& play) {
          RemoveTree(installation.dataDir());
          installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=a.mod\r\n[MOD]\r\nBase=ValdunGame\r\n");
          play = "mymod";
          return std::vector<std::string>{" mymod.ini -> valdungame.ini"};
-     }},
+     },
+     "a.mod"},
 };
 
 class HostileInstallationTest : public testing::TestWithParam<HostileCase> {
@@ -230,6 +238,12 @@ TEST_P(HostileInstallationTest, ListsWhatItCanReadAndARunLosesNothing)
 
     const TreeSnapshot before = Snapshot();
     StarterProcess starter(installation, "-start -game:" + play);
+    if (GetParam().asks != nullptr) {
+        HWND box = WaitForMessageBox(starter.id(), 30000);
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(MessageBoxText(box).find(GetParam().asks), std::string::npos) << MessageBoxText(box);
+        PressMessageBoxButton(box, IDYES);
+    }
     EXPECT_EQ(starter.waitForExit(30000), 0u);
     EXPECT_EQ(StandInStarts(installation), 1);
     EXPECT_EQ(CompareSnapshots(before, Snapshot(), {"System\\Valdun.ini", "System\\Corvel.ini"}), "");
