@@ -10,6 +10,14 @@
 // with nothing more changed, when the journal cannot be saved.
 bool SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
                          RunRecorder& recorder);
+// Why a descriptor step that failed cannot be done by any retry.
+enum class DescriptorLeft {
+    None,  // the failure's reason tells
+    Lost,  // the backup is gone and what stands at the base is not the original
+};
 // Puts the base descriptor back as the journal's descriptor step says and
-// marks the step done. Taking it again after success changes nothing.
-bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure);
+// marks the step done. Taking it again after success changes nothing. A
+// missing backup counts as put back only when what stands at the base is the
+// descriptor the run set aside.
+bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure,
+                           DescriptorLeft* left = nullptr);
