@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "core/journal/run_journal.h"
 #include "support/game_run.h"
 #include "support/installation.h"
 #include "support/list_view.h"
@@ -186,5 +187,51 @@ TEST_P(UndoFailureTest, EveryOtherStepIsTakenAndTheUserIsToldOnce)
 
 INSTANTIATE_TEST_SUITE_P(Steps, UndoFailureTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<UndoFailureCase>& param) { return param.param.name; });
+
+} // namespace
+
+namespace {
+
+// The game folder moved (another drive letter, a restored backup, a moved
+// library) between a kill during the game and the next start: the run is put
+// back where the folder is now, and the user's look-alike files stay.
+TEST(MovedInstallationTest, AKilledRunIsPutBackWhereTheFolderIsNow)
+{
+    UndoFailureInstallation setup;
+    const GameInstallation& installation = setup.installation;
+    const TreeSnapshot before = setup.snapshot();
+    {
+        StarterProcess starter(installation, "-start -game:mymod");
+        ASSERT_TRUE(WaitUntil([&] { return installation.exists("System\\game-started.flag"); }, 15000));
+        RunJournal journal;
+        ASSERT_TRUE(WaitUntil([&] {
+            return ParseRunJournal(installation.readFile(kJournal), journal) && journal.gameProcessId != 0;
+        }));
+        TerminateProcess(starter.handle(), 9);
+        ASSERT_EQ(WaitForSingleObject(starter.handle(), 5000), WAIT_OBJECT_0);
+        HANDLE game = OpenProcess(SYNCHRONIZE, FALSE, journal.gameProcessId);
+        installation.writeFile("System\\end-game.flag", "");
+        if (game != nullptr) {
+            EXPECT_EQ(WaitForSingleObject(game, 15000), WAIT_OBJECT_0);
+            CloseHandle(game);
+        }
+    }
+    const std::string root = installation.root().substr(0, installation.root().size() - 1);
+    const std::string moved = root + "-moved";
+    ASSERT_TRUE(MoveFileA(root.c_str(), moved.c_str()));
+    {
+        StarterProcess again(moved + "\\System\\" + StarterFileName(installation.build()), "", moved + "\\System");
+        ASSERT_NE(again.waitForDialog(), nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(again.control(1001)).empty(); }));
+        EXPECT_EQ(TopLevelWindows(again.id(), "#32770").size(), 1u);
+        again.close();
+        EXPECT_EQ(again.waitForExit(), 0u);
+    }
+    TreeSnapshot after = TakeSnapshot(moved + "\\");
+    after.erase("System\\game-started.flag");
+    after.erase("System\\end-game.flag");
+    EXPECT_EQ(CompareSnapshots(before, after, {"System\\Valdun.ini", "System\\Corvel.ini"}), "");
+    EXPECT_TRUE(MoveFileA(moved.c_str(), root.c_str()));
+}
 
 } // namespace
