@@ -49,12 +49,18 @@ struct Recording {
 
 const FileTimes kOldTimes = {{0x11111111, 0x01d00000}, {0x22222222, 0x01d00000}, {0x33333333, 0x01d00000}};
 
-TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
+// A base descriptor with old times and a mod that stands in for it.
+void WriteBaseAndMod(const TempFolder& system)
 {
-    TempFolder system;
     system.write("base.ini", "[MOD]\r\nbase content\r\n");
     ASSERT_TRUE(WriteFileTimes(system / "base.ini", kOldTimes));
     system.write("mymod.ini", "[MOD]\r\nBase=base\r\n");
+}
+
+TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
+{
+    TempFolder system;
+    WriteBaseAndMod(system);
 
     Recording recording(system);
     recording.swap();
@@ -77,9 +83,7 @@ TEST(DescriptorSwap, AMissingBackupIsDoneOnlyWhenTheOriginalStandsThere)
 {
     for (const bool originalBack : {true, false}) {
         TempFolder system;
-        system.write("base.ini", "[MOD]\r\nbase content\r\n");
-        ASSERT_TRUE(WriteFileTimes(system / "base.ini", kOldTimes));
-        system.write("mymod.ini", "[MOD]\r\nBase=base\r\n");
+        WriteBaseAndMod(system);
         Recording recording(system);
         recording.swap();
         const std::string backup = JournalFilePath(recording.recorder.journal(),
