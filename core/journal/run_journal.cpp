@@ -152,7 +152,16 @@ LineRead ParseLine(const std::vector<std::string_view>& f, RunJournal& journal)
         if (kind == name)
             return LineRead::Damaged;
     }
-    return v > kRunJournalVersion && !kind.empty() ? LineRead::Unknown : LineRead::Damaged;
+    // A journal's texts are hex: a control character is damage in any format.
+    if (v <= kRunJournalVersion || kind.empty())
+        return LineRead::Damaged;
+    for (std::string_view field : f) {
+        for (char c : field) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                return LineRead::Damaged;
+        }
+    }
+    return LineRead::Unknown;
 }
 
 } // namespace
@@ -170,9 +179,10 @@ std::string FormatRunJournal(const RunJournal& journal)
         }
         text += '\n';
     };
-    // A journal read from a later format keeps its version, so that the
-    // lines kept from it are read as that format's again.
-    const unsigned version = journal.version > kRunJournalVersion ? journal.version : kRunJournalVersion;
+    // A journal keeps the version it was read in: a later format's lines
+    // are read as that format's again, and an earlier one's paths keep
+    // their meaning.
+    const unsigned version = journal.version == 0 ? kRunJournalVersion : journal.version;
     line({kHeader.substr(0, kHeader.size() - 1), std::to_string(version)});
     if (journal.folder.known())
         line({"folder", std::to_string(journal.folder.volume), std::to_string(journal.folder.index)});

@@ -93,6 +93,8 @@ TEST(RunJournal, ACutOrDamagedFileIsNotAJournal)
     // A later format's known line still has to be whole.
     EXPECT_FALSE(ParseRunJournal("ValdunStarter run journal 9\ngame \"41 12x 5\nend\n", journal));
     EXPECT_FALSE(ParseRunJournal("ValdunStarter run journal 9\nrun \"61\nend\n", journal));
+    // Texts are hex: a control character is damage even in a later format.
+    EXPECT_FALSE(ParseRunJournal("ValdunStarter run journal 9\nrun\r\r\nend\n", journal));
 }
 
 TEST(RunJournal, ALaterFormatIsReadForWhatThisStarterKnowsAndKeepsTheRest)
@@ -136,6 +138,12 @@ TEST(RunJournal, AnEarlierFormatIsStillRead)
               "D:\\New\\System\\base.ini");
     EXPECT_EQ(JournalFilePath(journal, journal.backupFile, "D:\\New\\", "D:\\New\\System\\"),
               "D:\\New\\System\\ini12.tmp");
+
+    // Rewritten after a step, it stays in its format, so its paths keep
+    // their meaning.
+    RunJournal again;
+    ASSERT_TRUE(ParseRunJournal(FormatRunJournal(journal), again));
+    EXPECT_EQ(again.version, 1u);
 }
 
 TEST(RunJournal, PathsAreKeptRelativeToTheGameFolder)
