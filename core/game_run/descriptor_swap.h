@@ -16,6 +16,14 @@ enum class SwapResult {
 // copy fails is put back at once.
 SwapResult SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
                                RunRecorder& recorder, DWORD& error);
+// Why a descriptor step that failed cannot be done by any retry.
+enum class DescriptorLeft {
+    None,  // the failure's reason tells
+    Lost,  // the backup is gone and what stands at the base is not the original
+};
 // Puts the base descriptor back as the journal's descriptor step says and
-// marks the step done. Taking it again after success changes nothing.
-bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure);
+// marks the step done. Taking it again after success changes nothing. A
+// missing backup counts as put back only when what stands at the base is the
+// descriptor the run set aside.
+bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure,
+                           DescriptorLeft* left = nullptr);

@@ -8,9 +8,13 @@
 
 namespace {
 
-// Used when no temporary name can be made; relative, so it lands in the
-// current directory, which is SystemDir.
-constexpr char kFallbackBackupName[] = "ini12345.tmp";
+bool DeleteIfPresent(const char* path)
+{
+    if (DeleteFileA(path))
+        return true;
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
 bool IsEmptyFile(const char* path)
 {
@@ -20,46 +24,40 @@ bool IsEmptyFile(const char* path)
            data.nFileSizeLow == 0;
 }
 
-// Removes empty "ini*.tmp" placeholders that a run made and never named.
-void RemoveEmptyBackupPlaceholders(const char* systemDir)
+// True when the file at path is the base descriptor the run set aside (its
+// size and last write time, which a move keeps).
+bool IsOriginalBase(const RunJournal& journal, const char* path)
 {
-    WIN32_FIND_DATAA entry;
-    OwnedFind search(FindFirstFileA((std::string(systemDir) + "ini*.tmp").c_str(), &entry));
-    if (!search)
-        return;
-    do {
-        std::string path = std::string(systemDir) + entry.cFileName;
-        if (IsEmptyFile(path.c_str()))
-            DeleteFileA(path.c_str());
-    } while (FindNextFileA(search.get(), &entry));
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+        return false;
+    const std::uint64_t size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const std::uint64_t written =
+        (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return size == journal.baseSize && written == journal.baseWriteTime;
 }
 
-bool DeleteIfPresent(const char* path)
+bool PutBack(const RunJournal& journal, const char* base, const char* backup, DescriptorLeft& left)
 {
-    if (DeleteFileA(path))
-        return true;
-    DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-}
-
-bool PutBack(const RunJournal& journal, const char* systemDir)
-{
-    const char* base = journal.baseFile.c_str();
-    const char* backup = journal.backupFile.c_str();
     switch (journal.descriptor) {
     case DescriptorStep::Untouched:
-        return true;
-    case DescriptorStep::BackupPending:
-        RemoveEmptyBackupPlaceholders(systemDir);
+    case DescriptorStep::BackupPending:  // an earlier format's step: no file of it is known by name
         return true;
     case DescriptorStep::BaseMoving:
     case DescriptorStep::BaseMoved:
-        // Without its backup the base is back already (or nothing is left
-        // that could put it back).
-        if (!FileExists(backup))
-            return true;
+        if (!FileExists(backup)) {
+            // Moving, the base was not moved yet. Moved, it is back only if
+            // what stands there is the original (an earlier format did not
+            // record it: its base is taken as back).
+            if (journal.descriptor == DescriptorStep::BaseMoving || journal.baseWriteTime == 0 ||
+                IsOriginalBase(journal, base))
+                return true;
+            left = DescriptorLeft::Lost;
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return false;
+        }
         if (journal.descriptor == DescriptorStep::BaseMoving && FileExists(base))
-            return !IsEmptyFile(backup) || DeleteIfPresent(backup);  // only the placeholder was made
+            return !IsEmptyFile(backup) || DeleteIfPresent(backup);  // only the empty backup was made
         MakeWritable(base);  // the mod's copy, which a read-only source made read-only
         return MoveFileReplacing(backup, base) != 0;
     case DescriptorStep::CopiedWithoutBackup:
@@ -76,13 +74,19 @@ SwapResult SwapInModDescriptor(const char* systemDir, const char* modDescriptor,
 {
     if (FileExists(baseDescriptor)) {
         char backupFile[kPathRoom];
-        if (!recorder.RecordDescriptorStep(DescriptorStep::BackupPending, baseDescriptor))
-            return SwapResult::JournalFailed;
-        if (GetTempFileNameA(systemDir, "ini", 0, backupFile) == 0)
-            CopyText(backupFile, kFallbackBackupName);
-        if (!recorder.RecordDescriptorStep(DescriptorStep::BaseMoving, baseDescriptor, backupFile)) {
-            DeleteFileA(backupFile);
-            return SwapResult::JournalFailed;
+        // The backup's name is recorded before the file exists, so that an
+        // undo never takes another "ini*.tmp" for it.
+        bool recorded = true;
+        if (!MakeUniqueFile(systemDir, "ini", backupFile, [&](const char* name) {
+                recorded = recorder.RecordDescriptorStep(DescriptorStep::BaseMoving, baseDescriptor, name);
+                return recorded;
+            })) {
+            if (!recorded)
+                return SwapResult::JournalFailed;
+            // Nowhere to set the base aside: the base stays as it is.
+            error = GetLastError();
+            recorder.journal().descriptor = DescriptorStep::Untouched;
+            return SwapResult::NotSwapped;
         }
         // Without the prior descriptor safely aside, copying over it would
         // lose it: the base stays as it is.
@@ -113,10 +117,16 @@ SwapResult SwapInModDescriptor(const char* systemDir, const char* modDescriptor,
     return SwapResult::Swapped;
 }
 
-bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure)
+bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure, DescriptorLeft* left)
 {
-    if (!PutBack(journal, systemDir)) {
-        failure = {journal.baseFile, GetLastError()};
+    const std::string gameRoot = GameFolderOf(systemDir);
+    const std::string base = JournalFilePath(journal, journal.baseFile, gameRoot.c_str(), systemDir);
+    const std::string backup = JournalFilePath(journal, journal.backupFile, gameRoot.c_str(), systemDir);
+    DescriptorLeft why = DescriptorLeft::None;
+    if (!PutBack(journal, base.c_str(), backup.c_str(), why)) {
+        failure = {base, GetLastError()};
+        if (left != nullptr)
+            *left = why;
         return false;
     }
     journal.descriptor = DescriptorStep::Untouched;

@@ -18,6 +18,7 @@
 #include "core/journal/run_undo.h"
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/mod_list.h"
+#include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_class.h"
@@ -219,13 +220,33 @@ bool PrepareAndPlay(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecor
 void PlayWithUndo(HWND dialog, ModRecord& mod, const RunFiles& files, const StartFacts& facts)
 {
     RunRecorder recorder(facts.SystemDir, mod);
-    const bool played = PrepareAndPlay(dialog, mod, files, recorder, facts);
+    bool played = false;
+    {
+        // Every draft the preparation makes is named in the journal first.
+        ScopedDraftWatch watching(recorder);
+        played = PrepareAndPlay(dialog, mod, files, recorder, facts);
+    }
     // Without a journal on disk nothing was changed.
     if (recorder.begun())
         FinishUndo(dialog, recorder.journal(), facts);
     if (!played)
         ShowFileMessage(IsWindow(dialog) ? dialog : nullptr, RunJournalPath(facts.SystemDir).c_str(),
                         recorder.saveError(), MB_OK | MB_ICONERROR);
+}
+
+// Reads the descriptors again and selects the row of the same name; its
+// record, or null when it is gone.
+ModRecord* ReadSelectedModAgain(const ModRecord& mod)
+{
+    char wanted[kPathRoom];
+    char preselected[kPathRoom];
+    if (JoinStrings(wanted, mod.name, ".ini", nullptr) == nullptr)
+        return nullptr;
+    CopyText(preselected, g_state.PreselectedDescriptor);
+    CopyText(g_state.PreselectedDescriptor, wanted);
+    ScanModDescriptors();
+    CopyText(g_state.PreselectedDescriptor, preselected);
+    return GetSelectedMod();
 }
 
 } // namespace
@@ -241,14 +262,21 @@ void RunGame(HWND dialog)
 
     HWND focus = GetFocus();
     LockDialog(dialog);
-    RunFiles files;
-    const bool named = NamesStayInTheirFolders(dialog, *mod);
-    const bool fits = named && NameRunFiles(files, *mod, facts);
-    if (named && !fits)
-        ShowPathTooLong(dialog, PathThatDoesNotFit(*mod, facts).c_str());
-    // No run while an earlier one is not wholly undone.
-    if (fits && FinishUnfinishedUndo(dialog, facts))
-        PlayWithUndo(dialog, *mod, files, facts);
+    // No run while an earlier one is not wholly undone. An undo finished
+    // only now may have put back a descriptor whose stand-in the list read:
+    // the list is read again, and the run takes the record read now.
+    bool lateUndo = false;
+    if (FinishUnfinishedUndo(dialog, facts, &lateUndo)) {
+        if (lateUndo)
+            mod = ReadSelectedModAgain(*mod);
+        RunFiles files;
+        if (mod != nullptr && NamesStayInTheirFolders(dialog, *mod)) {
+            if (NameRunFiles(files, *mod, facts))
+                PlayWithUndo(dialog, *mod, files, facts);
+            else
+                ShowPathTooLong(dialog, PathThatDoesNotFit(*mod, facts).c_str());
+        }
+    }
     UnlockDialog(dialog);
     if (focus != nullptr)
         SetFocus(focus);

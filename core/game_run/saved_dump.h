@@ -17,3 +17,6 @@ void PlaceSavedDump(const DumpFiles& dump, const char* gameSettingsFile);
 // After a normal end (gameAbnormalExit 0), keeps a whole copy of the live
 // dump. False, with the last error set, when it cannot.
 bool KeepDumpAfterNormalEnd(const DumpFiles& dump, const char* gameSettingsFile);
+// Tells the game to build its dump anew at its next start (gameAbnormalExit
+// 1): the saved dump could not be kept, or there was nothing to keep.
+bool TellGameToRebuildDump(const char* gameSettingsFile);

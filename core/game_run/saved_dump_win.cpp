@@ -43,3 +43,8 @@ bool KeepDumpAfterNormalEnd(const DumpFiles& dump, const char* gameSettingsFile)
         return true;
     return CopyFileWhole(dump.liveDump, dump.savedDump) != 0;
 }
+
+bool TellGameToRebuildDump(const char* gameSettingsFile)
+{
+    return MarkDump(gameSettingsFile, "1");
+}

@@ -7,8 +7,11 @@
 
 #include "core/journal/run_journal.h"
 #include "core/mod_list/mod_record.h"
+#include "core/platform/draft_watch.h"
 
-class RunRecorder {
+// Also the draft watch of the run's preparation: each draft is named in the
+// journal before it exists.
+class RunRecorder : public DraftWatch {
 public:
     RunRecorder(const char* systemDir, const ModRecord& mod);
     RunRecorder(const RunRecorder&) = delete;
@@ -30,6 +33,9 @@ public:
     // The start failed: no game ran.
     void ForgetGame();
 
+    bool DraftComing(const char* path) override;
+    void DraftGone(const char* path) override;
+
     // True once a journal is on disk, so that there may be something to undo.
     bool begun() const { return begun_; }
     DWORD saveError() const { return saveError_; }
@@ -41,6 +47,7 @@ private:
     void AddOverrides(const OverrideEntry* list, SettingsFile file, const char* path);
 
     const char* systemDir_;
+    std::string gameRoot_;
     RunJournal journal_;
     bool begun_ = false;
     DWORD saveError_ = 0;

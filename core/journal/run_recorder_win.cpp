@@ -3,10 +3,16 @@
 #include "core/journal/run_journal.h"
 #include "core/platform/profile.h"
 
-RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod) : systemDir_(systemDir)
+RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod)
+    : systemDir_(systemDir), gameRoot_(GameFolderOf(systemDir))
 {
     journal_.mod = mod.name;
     journal_.base = mod.base;
+    IdentifyFolder(systemDir, journal_.folder);
+    FILETIME created, exited, kernel, user;
+    journal_.starterProcessId = GetCurrentProcessId();
+    if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        journal_.starterStartTime = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
 }
 
 bool RunRecorder::Begin()
@@ -17,10 +23,35 @@ bool RunRecorder::Begin()
 
 bool RunRecorder::RecordDescriptorStep(DescriptorStep step, const char* baseFile, const char* backupFile)
 {
+    if (step == DescriptorStep::BaseMoving) {
+        // The base as it is before it is set aside, to know it again should
+        // its backup be gone when the run is undone.
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (GetFileAttributesExA(baseFile, GetFileExInfoStandard, &data)) {
+            journal_.baseSize = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+            journal_.baseWriteTime = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                     data.ftLastWriteTime.dwLowDateTime;
+        }
+    }
     journal_.descriptor = step;
-    journal_.baseFile = baseFile;
-    journal_.backupFile = backupFile;
+    journal_.baseFile = JournalRelativePath(baseFile, gameRoot_.c_str());
+    journal_.backupFile = *backupFile == '\0' ? std::string() : JournalRelativePath(backupFile, gameRoot_.c_str());
     return Save();
+}
+
+bool RunRecorder::DraftComing(const char* path)
+{
+    journal_.drafts.push_back(JournalRelativePath(path, gameRoot_.c_str()));
+    if (Save())
+        return true;
+    journal_.drafts.pop_back();
+    SetLastError(saveError_);
+    return false;
+}
+
+void RunRecorder::DraftGone(const char* path)
+{
+    std::erase(journal_.drafts, JournalRelativePath(path, gameRoot_.c_str()));
 }
 
 void RunRecorder::AddOverrides(const OverrideEntry* list, SettingsFile file, const char* path)

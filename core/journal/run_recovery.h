@@ -19,6 +19,9 @@ HANDLE OpenInterruptedGame(const RunJournal& journal, const StartFacts& facts);
 bool BeginRecovery(const StartFacts& facts);
 bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts);
 
-// Before a run: finishes an undo that is still to do. False when something
-// is still to be put back or the journal cannot be read (the user was told).
-bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts);
+// Before a run: finishes an undo that is still to do, after the game of its
+// run ended or the user stopped waiting for it. False when something is
+// still to be put back or the journal cannot be read (the user was told).
+// finished is set when there was an undo to finish: the descriptors read
+// before it may have been the mod's stand-ins.
+bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts, bool* finished = nullptr);

@@ -1,9 +1,11 @@
 #include "core/journal/run_recovery.h"
 
+#include <string>
 #include <utility>
 
 #include "core/game_run/dialog_lock.h"
 #include "core/game_run/game_process.h"
+#include "core/journal/game_wait.h"
 #include "core/journal/run_journal.h"
 #include "core/journal/run_undo.h"
 #include "core/mod_list/mod_list.h"
@@ -62,6 +64,25 @@ HANDLE FindStartedGame(const RunJournal& journal, const StartFacts& facts)
     return found;
 }
 
+// The journal is kept by another starter that still runs (one that reached
+// this folder through another path before the guard knew folders by their
+// identity): its run is not to be undone from here.
+bool KeptByAnotherStarter(const RunJournal& journal)
+{
+    if (journal.starterProcessId == 0 || journal.starterProcessId == GetCurrentProcessId())
+        return false;
+    OwnedHandle starter(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, journal.starterProcessId));
+    return starter && CreationTimeOf(starter.get()) == journal.starterStartTime &&
+           WaitForSingleObject(starter.get(), 0) == WAIT_TIMEOUT;
+}
+
+// Waits, with a box the user can end, for the game of the journal's run.
+void WaitForGameOf(HWND owner, HANDLE game, const RunJournal& journal, const StartFacts& facts)
+{
+    const std::string program = std::string(facts.SystemDir) + journal.gameExecutable;
+    WaitForInterruptedGame(owner, game, GetProcessId(game), program.c_str());
+}
+
 // The user is told once; runs wait until the journal can be read.
 void ShowUnreadableJournal(HWND owner, unsigned long error, const StartFacts& facts)
 {
@@ -101,6 +122,10 @@ bool BeginRecovery(const StartFacts& facts)
     case JournalRead::Whole:
         break;
     }
+    if (KeptByAnotherStarter(g_interrupted)) {
+        DropAutoStart();
+        return false;
+    }
     g_interruptedGame.reset(OpenInterruptedGame(g_interrupted, facts));
     if (!g_interruptedGame) {
         if (!FinishUndo(nullptr, g_interrupted, facts))
@@ -115,15 +140,10 @@ bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts)
 {
     if (std::exchange(g_state.LaunchBusy, true))
         return false;
-    if (dialog != nullptr) {
+    if (dialog != nullptr)
         LockDialog(dialog);
-        // The wait closes the handle it is given.
-        PROCESS_INFORMATION game = {g_interruptedGame.release(), nullptr, g_interrupted.gameProcessId, 0};
-        WaitForGame(dialog, game);
-    } else {
-        WaitForSingleObject(g_interruptedGame.get(), INFINITE);
-        g_interruptedGame.reset();
-    }
+    WaitForGameOf(dialog, g_interruptedGame.get(), g_interrupted, facts);
+    g_interruptedGame.reset();
     const bool undone = FinishUndo(dialog, g_interrupted, facts);
     g_state.RecoveryPending = false;
     if (dialog != nullptr && IsWindow(dialog)) {
@@ -136,7 +156,7 @@ bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts)
     return undone;
 }
 
-bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts)
+bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts, bool* finished)
 {
     RunJournal journal;
     unsigned long error = 0;
@@ -149,5 +169,16 @@ bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts)
     case JournalRead::Whole:
         break;
     }
-    return FinishUndo(owner, journal, facts);
+    if (KeptByAnotherStarter(journal)) {
+        ShowSystemMessage(owner, ERROR_SERVICE_ALREADY_RUNNING, kMessageCaption, MB_ICONINFORMATION);
+        return false;
+    }
+    // A game of that run may still run: its files are not taken from it
+    // unless the user says so.
+    if (const OwnedHandle game(OpenInterruptedGame(journal, facts)); game)
+        WaitForGameOf(owner, game.get(), journal, facts);
+    const bool undone = FinishUndo(owner, journal, facts);
+    if (finished != nullptr)
+        *finished = undone;
+    return undone;
 }

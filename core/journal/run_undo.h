@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "core/journal/run_journal.h"
 #include "core/startup/starter_state.h"
@@ -16,11 +17,33 @@ struct UndoFailure {
     DWORD error = 0;
 };
 
-// Puts back everything the journal still holds: the dump after the game, the
-// overrides, the base descriptor, the archives. After each step the journal on
-// disk is rewritten to hold only what is left, and it is removed once nothing
-// is. A file held by another program is tried again for a few seconds, the
-// owner's messages handled meanwhile; then a box names the file and the
-// system's reason, with Retry and Cancel. True when everything is back; false
-// after Cancel, with the journal left for the next start.
+// A change of the run that no retry can undo (a read-only file, a name the
+// code page cannot spell): the file, the system's reason and what it means
+// for the user.
+struct UndoLeftOver {
+    std::string file;
+    DWORD error = 0;
+    std::string meaning;
+};
+
+// What one pass of the undo could not do: held files wait for a retry, the
+// rest is told once.
+struct UndoOutcome {
+    std::vector<UndoFailure> held;
+    std::vector<UndoLeftOver> leftOver;
+};
+
+// Takes every step the journal still holds, each on its own: the drafts an
+// interrupted change left, the dump, each override, the base descriptor,
+// each archive. A step that fails does not stop the others. Afterwards the
+// journal on disk holds exactly the steps still to do (those of held files),
+// and is removed when there are none.
+void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome);
+
+// Puts back everything the journal still holds. A file held by another
+// program is tried again for a few seconds, the owner's messages handled
+// meanwhile; then a box names it and asks whether to try again or leave it
+// for the next start. What cannot be undone at all is told once, in one box.
+// True when nothing is left for a later start; false when the user left a
+// held file, with the journal kept.
 bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts);

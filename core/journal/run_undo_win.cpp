@@ -7,10 +7,11 @@
 #include "core/game_run/game_process.h"
 #include "core/game_run/saved_dump.h"
 #include "core/journal/run_journal.h"
+#include "core/journal/undo_report.h"
+#include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/profile.h"
-#include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
 
 namespace {
@@ -24,12 +25,6 @@ std::string SystemFile(const StartFacts& facts, const char* name)
     return std::string(facts.SystemDir) + name;
 }
 
-bool Fail(UndoFailure& failure, const std::string& file)
-{
-    failure = {file, GetLastError()};
-    return false;
-}
-
 // A journal that cannot be rewritten still names every step left, and the
 // steps already done are safe to take again; the undo goes on meanwhile.
 void SaveProgress(const StartFacts& facts, const RunJournal& journal)
@@ -38,76 +33,150 @@ void SaveProgress(const StartFacts& facts, const RunJournal& journal)
     SaveRunJournal(facts.SystemDir, journal, ignored, false);
 }
 
-bool PutDescriptorBack(const StartFacts& facts, RunJournal& journal, UndoFailure& failure)
-{
-    if (journal.descriptor == DescriptorStep::Untouched)
+// The undo's own drafts (of a settings file it writes back, of the dump it
+// keeps) are named in the journal before they exist, like the run's.
+class UndoDraftWatch : public DraftWatch {
+public:
+    UndoDraftWatch(const StartFacts& facts, RunJournal& journal) : facts_(facts), journal_(journal) {}
+    // A journal that cannot be saved does not hold the undo up: a crash
+    // could then leave the draft behind, never a user's file.
+    bool DraftComing(const char* path) override
+    {
+        journal_.drafts.push_back(JournalRelativePath(path, facts_.GameRoot));
+        SaveProgress(facts_, journal_);
         return true;
-    if (!PutBaseDescriptorBack(facts.SystemDir, journal, failure))
-        return false;
-    SaveProgress(facts, journal);
-    return true;
+    }
+    void DraftGone(const char* path) override
+    {
+        const std::string relative = JournalRelativePath(path, facts_.GameRoot);
+        std::erase(journal_.drafts, relative);
+    }
+
+private:
+    const StartFacts& facts_;
+    RunJournal& journal_;
+};
+
+// Sorts a failure: kept for a retry when waiting may help, told otherwise.
+void Sort(UndoOutcome& outcome, const std::string& file, DWORD error, std::initializer_list<const char*> paths,
+          const std::string& meaning)
+{
+    if (FailureMayPassLater(error, paths))
+        outcome.held.push_back({file, error});
+    else
+        outcome.leftOver.push_back({file, error, meaning});
 }
 
-bool PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoFailure& failure)
+// Removes the drafts a change cut short left: only those the journal names.
+void RemoveDrafts(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
+{
+    std::vector<std::string> left;
+    for (const std::string& draft : journal.drafts) {
+        const std::string path = JournalFilePath(journal, draft, facts.GameRoot, facts.SystemDir);
+        MakeWritable(path.c_str());
+        if (DeleteFileA(path.c_str()))
+            continue;
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            continue;
+        // A draft holds nothing of the user's: one that cannot go is left.
+        if (FailureMayPassLater(error, {path.c_str()})) {
+            outcome.held.push_back({path, error});
+            left.push_back(draft);
+        }
+    }
+    journal.drafts = std::move(left);
+}
+
+// The saved dump is a cache the game can rebuild: when it cannot be kept,
+// the game is told to rebuild, and the step is done.
+void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
 {
     if (!journal.dumpConsumed && !journal.gameStarting)
-        return true;
+        return;
     DumpFiles dump;
     if (!facts.FirstGeneration && NameDumpFiles(dump, facts.GameRoot, journal.base.c_str())) {
         const std::string settings = SystemFile(facts, "Valdun.ini");
-        RemoveCopyDraft(dump.liveDump);
-        RemoveCopyDraft(dump.savedDump);
-        RemoveCopyDraft(settings.c_str());
         bool kept = true;
         if (journal.gameStarting) {
             // The game ran: its dump is kept only after a normal end, which
-            // a settings file held by another program cannot tell.
-            if (!CanReadFile(settings.c_str()))
-                return Fail(failure, settings);
-            kept = KeepDumpAfterNormalEnd(dump, settings.c_str());
+            // a settings file held by another program cannot tell yet.
+            if (!CanReadFile(settings.c_str())) {
+                const DWORD error = GetLastError();
+                if (FailureMayPassLater(error, {settings.c_str()})) {
+                    outcome.held.push_back({settings, error});
+                    return;
+                }
+                kept = false;
+            } else {
+                kept = KeepDumpAfterNormalEnd(dump, settings.c_str());
+            }
         } else if (!FileExists(dump.savedDump)) {
             // Cut short after the saved dump went live: the live one is its copy.
             kept = CopyFileWhole(dump.liveDump, dump.savedDump) != 0;
         }
-        if (!kept)
-            return Fail(failure, dump.savedDump);
+        if (!kept) {
+            const DWORD error = GetLastError();
+            if (FileExists(dump.liveDump) && FailureMayPassLater(error, {dump.liveDump, dump.savedDump})) {
+                outcome.held.push_back({dump.savedDump, error});
+                return;
+            }
+            // Nothing to keep, or no way to keep it.
+            TellGameToRebuildDump(settings.c_str());
+        }
     }
     journal.dumpConsumed = false;
     journal.gameStarting = false;
     journal.gameExecutable.clear();
     journal.gameProcessId = 0;
     journal.gameStartTime = 0;
-    SaveProgress(facts, journal);
-    return true;
 }
 
-bool PutOverridesBack(const StartFacts& facts, RunJournal& journal, UndoFailure& failure)
+void PutOverridesBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
 {
-    if (journal.overrides.empty())
-        return true;
     const std::string game = SystemFile(facts, "Valdun.ini");
     const std::string addon = SystemFile(facts, "Corvel.ini");
-    RemoveCopyDraft(game.c_str());  // a change cut short before it replaced the file
-    RemoveCopyDraft(addon.c_str());
-    bool done = true;
-    // Backwards, so that a key named twice gets its value from before the run.
-    while (!journal.overrides.empty()) {
-        const JournalOverride& entry = journal.overrides.back();
-        const std::string& file = entry.file == SettingsFile::Game ? game : addon;
+    std::vector<JournalOverride> left;
+    // Backwards, so that a key named twice gets its value from before the
+    // run. A held file holds all of its keys, so none of a key's entries is
+    // taken out of order.
+    for (auto entry = journal.overrides.rbegin(); entry != journal.overrides.rend(); ++entry) {
+        const std::string& file = entry->file == SettingsFile::Game ? game : addon;
         std::string current;
         // A key that already has its value needs no write (the settings file
         // may be one the starter cannot write at all).
-        bool same = ReadProfileValueWhole(file.c_str(), entry.section.c_str(), entry.key.c_str(), current) &&
-                    current == entry.oldValue;
-        if (!same &&
-            !WriteProfileText(file.c_str(), entry.section.c_str(), entry.key.c_str(), entry.oldValue.c_str())) {
-            done = Fail(failure, file);
-            break;
+        const bool present = ReadProfileValueWhole(file.c_str(), entry->section.c_str(), entry->key.c_str(), current);
+        if ((present && current == entry->oldValue) ||
+            WriteProfileText(file.c_str(), entry->section.c_str(), entry->key.c_str(), entry->oldValue.c_str()))
+            continue;
+        const DWORD error = GetLastError();
+        if (FailureMayPassLater(error, {file.c_str()})) {
+            outcome.held.push_back({file, error});
+            left.insert(left.begin(), *entry);
+        } else {
+            outcome.leftOver.push_back({file, error, OverrideLeftText(*entry, current)});
         }
-        journal.overrides.pop_back();
     }
-    SaveProgress(facts, journal);
-    return done;
+    journal.overrides = std::move(left);
+}
+
+void PutDescriptorBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
+{
+    if (journal.descriptor == DescriptorStep::Untouched)
+        return;
+    UndoFailure failure;
+    DescriptorLeft left = DescriptorLeft::None;
+    if (PutBaseDescriptorBack(facts.SystemDir, journal, failure, &left))
+        return;
+    const std::string backup = JournalFilePath(journal, journal.backupFile, facts.GameRoot, facts.SystemDir);
+    if (left == DescriptorLeft::None &&
+        FailureMayPassLater(failure.error, {backup.c_str(), failure.file.c_str()})) {
+        outcome.held.push_back(failure);
+        return;
+    }
+    // Nothing more can be done: the user is told where the original is.
+    outcome.leftOver.push_back({failure.file, failure.error, DescriptorLeftText(left, backup)});
+    journal.descriptor = DescriptorStep::Untouched;
 }
 
 bool IsFolder(const char* path)
@@ -116,21 +185,21 @@ bool IsFolder(const char* path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// Parks every archive; an archive still in Data\ afterwards is tried once
-// more for the reason. Where no parking folder can be, nothing was let in.
-bool ParkArchives(const StartFacts& facts, UndoFailure& failure)
+// Parks every archive; each one still in Data\ afterwards is tried once
+// more for the reason. One that cannot move stays where it is. Where no
+// parking folder can be, nothing was let in.
+void ParkArchives(const StartFacts& facts, UndoOutcome& outcome)
 {
     ActivateArchives(facts.GameRoot, nullptr);
     char dataDir[kPathRoom];
     char parkDir[kPathRoom];
     if (JoinStrings(dataDir, facts.GameRoot, "Data\\", nullptr) == nullptr ||
         JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
-        return true;
+        return;
     WIN32_FIND_DATAA entry;
     OwnedFind search(FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
     if (!search)
-        return true;
-    bool parked = true;
+        return;
     do {
         char source[kPathRoom];
         char destination[kPathRoom];
@@ -140,21 +209,13 @@ bool ParkArchives(const StartFacts& facts, UndoFailure& failure)
             JoinStrings(destination, parkDir, "\\", entry.cFileName, nullptr) == nullptr)
             continue;
         if (!MoveFileReplacing(source, destination))
-            parked = Fail(failure, source);
-    } while (parked && FindNextFileA(search.get(), &entry));
-    return parked;
+            Sort(outcome, source, GetLastError(), {source, destination}, ArchiveLeftText());
+    } while (FindNextFileA(search.get(), &entry));
 }
 
-bool UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoFailure& failure)
+bool SameFailure(const UndoLeftOver& a, const UndoLeftOver& b)
 {
-    if (!PutDumpBack(facts, journal, failure) || !PutOverridesBack(facts, journal, failure) ||
-        !PutDescriptorBack(facts, journal, failure) || !ParkArchives(facts, failure))
-        return false;
-    unsigned long error = 0;
-    if (RemoveRunJournal(facts.SystemDir, error))
-        return true;
-    failure = {RunJournalPath(facts.SystemDir), error};
-    return false;
+    return a.file == b.file && a.meaning == b.meaning;
 }
 
 // Lets time pass with the owner answering input.
@@ -172,28 +233,57 @@ void WaitAnswering(HWND owner, DWORD milliseconds)
     HandleDialogMessages(owner);
 }
 
-bool UndoWaitingForHeldFiles(const StartFacts& facts, HWND owner, RunJournal& journal, UndoFailure& failure)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (UndoRecordedSteps(facts, journal, failure))
-            return true;
-        if (!MayBeHeldFileError(failure.error) || GetTickCount() - start >= kHeldWaitMs)
-            return false;
-        WaitAnswering(owner, kHeldRetryMs);
-    }
-}
-
 } // namespace
+
+void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
+{
+    UndoDraftWatch watch(facts, journal);
+    ScopedDraftWatch watching(watch);
+    RemoveDrafts(facts, journal, outcome);
+    PutDumpBack(facts, journal, outcome);
+    SaveProgress(facts, journal);
+    PutOverridesBack(facts, journal, outcome);
+    SaveProgress(facts, journal);
+    PutDescriptorBack(facts, journal, outcome);
+    SaveProgress(facts, journal);
+    ParkArchives(facts, outcome);
+    RemoveDrafts(facts, journal, outcome);
+    if (!outcome.held.empty())
+        return;
+    unsigned long error = 0;
+    if (!RemoveRunJournal(facts.SystemDir, error))
+        Sort(outcome, RunJournalPath(facts.SystemDir), error, {RunJournalPath(facts.SystemDir).c_str()}, {});
+}
 
 bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)
 {
     if (owner != nullptr && !IsWindow(owner))
         owner = nullptr;
-    UndoFailure failure;
-    while (!UndoWaitingForHeldFiles(facts, owner, journal, failure)) {
-        if (ShowFileMessage(owner, failure.file.c_str(), failure.error, MB_RETRYCANCEL | MB_ICONWARNING) != IDRETRY)
+    std::vector<UndoLeftOver> toTell;
+    DWORD start = GetTickCount();
+    for (;;) {
+        UndoOutcome outcome;
+        UndoRecordedSteps(facts, journal, outcome);
+        for (const UndoLeftOver& item : outcome.leftOver) {
+            bool known = false;
+            for (const UndoLeftOver& told : toTell)
+                known = known || SameFailure(told, item);
+            if (!known)
+                toTell.push_back(item);
+        }
+        if (outcome.held.empty())
+            break;
+        if (GetTickCount() - start < kHeldWaitMs) {
+            WaitAnswering(owner, kHeldRetryMs);
+            continue;
+        }
+        // What no retry changes is told before the question about what may.
+        ShowLeftOvers(owner, toTell);
+        toTell.clear();
+        if (!AskAboutHeldFile(owner, outcome.held.front()))
             return false;
+        start = GetTickCount();
     }
+    ShowLeftOvers(owner, toTell);
     return true;
 }

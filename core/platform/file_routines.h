@@ -2,6 +2,9 @@
 // and moves that replace their destination.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+
 #include "core/platform/text_routines.h"
 
 // Nonzero when at least one directory entry matches path (* and ? allowed).
@@ -12,14 +15,27 @@ int FileExists(const char* path);
 int CopyFileKeepTimes(const char* source, const char* destination);
 
 // Copies source over destination in one step: the copy, with the source's
-// times, goes to a draft beside destination that then replaces it, so that
-// destination is never seen cut. Nonzero on success; on failure destination
-// is as it was and no draft is left.
+// times, goes to a draft beside destination (draft_replace.h), is put on disk,
+// then replaces it, so that destination is never seen cut. Nonzero on
+// success; on failure destination is as it was and no draft is left.
 int CopyFileWhole(const char* source, const char* destination);
-// Removes a draft that a copy cut short left beside destination.
-void RemoveCopyDraft(const char* destination);
-// The draft's name: destination + ".new". False when it does not fit.
-bool NameCopyDraft(char (&draft)[kPathRoom], const char* destination);
+
+// Changes destination through a draft beside it: fill writes the new
+// contents into the draft (given its path), which is put on disk and then
+// replaces destination in one step. The draft watch in force learns of the
+// draft before it exists. False, with destination as it was and the last
+// error set, when a step fails.
+bool ChangeThroughDraft(const char* destination, const std::function<bool(const char* draft)>& fill);
+
+// Makes a new, empty file in folder (with a trailing separator) named as
+// the platform's temporary files are: prefix, four hex digits, ".tmp". Its
+// name goes to record first, which may refuse it (false); a name that exists
+// is never taken. False, with the last error set, when none could be made.
+bool MakeUniqueFile(const char* folder, const char* prefix, char (&path)[kPathRoom],
+                    const std::function<bool(const char* path)>& record);
+
+// Puts the data written to path on disk.
+bool FlushFileToDisk(const char* path);
 
 // Moves source to destination, replacing it. 0 when the source is missing;
 // 1 when both name the same file ignoring letter case; otherwise nonzero on
@@ -35,6 +51,12 @@ bool IsHeldFileError(unsigned long error);
 // Those, or a denied access, which is how the platform refuses to replace or
 // delete a file that another program has open (and a protected folder).
 bool MayBeHeldFileError(unsigned long error);
+
+// After a file step failed with error on paths: true when waiting may help
+// (a file held by another program, a full disk); false when no retry can
+// change it (a read-only file, no right to write, a name that does not
+// exist or cannot be spelt).
+bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*> paths);
 
 // Clears the read-only attribute of a file the starter made itself and will
 // replace or delete later (a copy inherits it from its source).

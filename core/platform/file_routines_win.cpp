@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "core/platform/draft_replace.h"
+#include "core/platform/draft_watch.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 
@@ -12,11 +16,116 @@ namespace {
 constexpr int kMoveAttempts = 10;
 constexpr DWORD kMoveRetryDelayMs = 20;
 
+// Drafts are named as the platform names temporary files, with a prefix of
+// their own.
+constexpr char kDraftPrefix[] = "vsd";
+
+// Where the last part of path begins.
+const char* NameStart(const char* path)
+{
+    const char* name = path;
+    for (const char* c = path; *c != '\0'; ++c) {
+        if (*c == '\\' || *c == '/' || *c == ':')
+            name = c + 1;
+    }
+    return name;
+}
+
+// The folder part of path, with its separator; empty when path has none.
+std::string FolderOf(const char* path)
+{
+    return std::string(path, static_cast<std::size_t>(NameStart(path) - path));
+}
+
+// The steps of a change through a draft on disk.
+class DraftOnDisk : public DraftSteps {
+public:
+    DraftOnDisk(const char* destination, const std::function<bool(const char*)>& fill)
+        : destination_(destination), fill_(fill)
+    {
+    }
+
+    bool Make(std::string& draft) override
+    {
+        char path[kPathRoom];
+        DraftWatch* watch = CurrentDraftWatch();
+        std::string folder = FolderOf(destination_);
+        if (folder.empty())
+            folder = ".\\";
+        if (!MakeUniqueFile(folder.c_str(), kDraftPrefix, path,
+                            [&](const char* name) { return watch == nullptr || watch->DraftComing(name); }))
+            return false;
+        draft = path;
+        return true;
+    }
+    bool Fill(const std::string& draft) override { return fill_(draft.c_str()); }
+    bool Flush(const std::string& draft) override { return FlushFileToDisk(draft.c_str()); }
+    bool Replace(const std::string& draft) override
+    {
+        return MoveFileExA(draft.c_str(), destination_, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    }
+    void Discard(const std::string& draft) override
+    {
+        const DWORD error = GetLastError();
+        MakeWritable(draft.c_str());
+        DeleteFileA(draft.c_str());
+        SetLastError(error);
+    }
+    void Forget(const std::string& draft) override
+    {
+        if (DraftWatch* watch = CurrentDraftWatch())
+            watch->DraftGone(draft.c_str());
+    }
+
+private:
+    const char* destination_;
+    const std::function<bool(const char*)>& fill_;
+};
+
 } // namespace
 
-bool NameCopyDraft(char (&draft)[kPathRoom], const char* destination)
+bool ChangeThroughDraft(const char* destination, const std::function<bool(const char* draft)>& fill)
 {
-    return JoinStrings(draft, destination, ".new", nullptr) != nullptr;
+    if (destination == nullptr || *NameStart(destination) == '\0') {
+        SetLastError(ERROR_INVALID_NAME);
+        return false;
+    }
+    DraftOnDisk steps(destination, fill);
+    return ReplaceThroughDraft(steps);
+}
+
+bool MakeUniqueFile(const char* folder, const char* prefix, char (&path)[kPathRoom],
+                    const std::function<bool(const char* path)>& record)
+{
+    // GetTempFileNameA takes a folder name of at most MAX_PATH - 14 characters.
+    if (lstrlenA(folder) > MAX_PATH - 14) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    // Starting where the platform's own routine starts, then one by one.
+    const UINT first = (GetTickCount() ^ (GetCurrentProcessId() << 4)) & 0xFFFF;
+    for (UINT step = 0; step < 0x10000; ++step) {
+        const UINT unique = ((first + step) & 0xFFFF) == 0 ? 1 : (first + step) & 0xFFFF;
+        if (GetTempFileNameA(folder, prefix, unique, path) == 0)
+            return false;
+        if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
+            continue;
+        if (!record(path))
+            return false;
+        OwnedFile file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file)
+            return true;
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    SetLastError(ERROR_FILE_EXISTS);
+    return false;
+}
+
+bool FlushFileToDisk(const char* path)
+{
+    OwnedFile file(CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    return file && FlushFileBuffers(file.get());
 }
 
 bool IsHeldFileError(unsigned long error)
@@ -61,25 +170,9 @@ bool MayBeHeldFileError(unsigned long error)
 
 int CopyFileWhole(const char* source, const char* destination)
 {
-    char draft[kPathRoom];
-    if (destination == nullptr || !NameCopyDraft(draft, destination)) {
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return 0;
-    }
-    if (CopyFileKeepTimes(source, draft) &&
-        MoveFileExA(draft, destination, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 1;
-    DWORD error = GetLastError();
-    DeleteFileA(draft);
-    SetLastError(error);
-    return 0;
-}
-
-void RemoveCopyDraft(const char* destination)
-{
-    char draft[kPathRoom];
-    if (destination != nullptr && NameCopyDraft(draft, destination))
-        DeleteFileA(draft);
+    return ChangeThroughDraft(destination, [&](const char* draft) { return CopyFileKeepTimes(source, draft) != 0; })
+               ? 1
+               : 0;
 }
 
 int MoveFileReplacing(const char* source, const char* destination)
@@ -125,4 +218,29 @@ void MakeWritable(const char* path)
     DWORD attributes = GetFileAttributesA(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         SetFileAttributesA(path, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+}
+
+bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*> paths)
+{
+    if (IsHeldFileError(error) || error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
+        return true;
+    if (error != ERROR_ACCESS_DENIED)
+        return false;
+    // A denied access is how the platform refuses to replace or delete a file
+    // another program has open; a read-only file or one the user may not
+    // write is refused the same way, for good.
+    for (const char* path : paths) {
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            continue;
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+            return false;
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            continue;
+        OwnedFile file(CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file && GetLastError() == ERROR_ACCESS_DENIED)
+            return false;
+    }
+    return true;
 }

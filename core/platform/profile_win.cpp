@@ -54,26 +54,28 @@ int ReadProfileNumber(const char* path, const char* section, const char* key, in
 bool WriteProfileText(const char* path, const char* section, const char* key, const char* value)
 {
     // The platform rewrites the whole file in place, so a crash in the middle
-    // would leave it cut: an existing file is changed in a copy beside it that
-    // then replaces it in one step.
-    char draft[kPathRoom];
+    // would leave it cut: an existing file is changed in a draft beside it,
+    // which is put on disk and then replaces it in one step.
     const DWORD attributes = GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !NameCopyDraft(draft, path))
-        return WritePrivateProfileStringA(section, key, value, path) != FALSE;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (!WritePrivateProfileStringA(section, key, value, path))
+            return false;
+        FlushProfile(path);
+        return true;
+    }
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        SetLastError(ERROR_ACCESS_DENIED);
+        SetLastError(ERROR_FILE_READ_ONLY);
         return false;
     }
-    if (CopyFileA(path, draft, FALSE) && WritePrivateProfileStringA(section, key, value, draft) &&
-        MoveFileExA(draft, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    const DWORD error = GetLastError();
-    DeleteFileA(draft);
-    SetLastError(error);
-    return false;
+    return ChangeThroughDraft(path, [&](const char* draft) {
+        return CopyFileA(path, draft, FALSE) && WritePrivateProfileStringA(section, key, value, draft);
+    });
 }
 
 void FlushProfile(const char* path)
 {
+    // Settings are written straight to their file: what is left is to put
+    // the file's data on disk.
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
+    FlushFileToDisk(path);
 }

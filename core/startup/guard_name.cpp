@@ -1,5 +1,6 @@
 #include "core/startup/guard_name.h"
 
+#include <cstdio>
 #include <cstring>
 
 void CutGuardNameFromPath(char* path)
@@ -26,4 +27,12 @@ bool ExtendGuardName(char* name, std::size_t room)
     name[length] = '_';
     name[length + 1] = '\0';
     return true;
+}
+
+std::string GuardNameForFolder(const FolderIdentity& folder)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "ValdunStarter folder %08x-%016llx", static_cast<unsigned>(folder.volume),
+                  static_cast<unsigned long long>(folder.index));
+    return name;
 }

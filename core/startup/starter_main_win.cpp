@@ -8,6 +8,7 @@
 #include "core/game_run/game_run.h"
 #include "core/journal/run_recovery.h"
 #include "core/platform/file_routines.h"
+#include "core/platform/folder_identity.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/system_libraries.h"
 #include "core/platform/system_message.h"
@@ -23,9 +24,12 @@ StarterState g_state;
 
 namespace {
 
-// Takes the instance guard: a named mutex per installation directory. Returns
-// the held handle, or none when the starter runs without one. Ends the process
-// with 1 when another starter holds it.
+// Takes the instance guard: a named mutex per installation directory, named
+// after the folder's identity so that every path to it (a junction, a
+// substituted drive, a network or short name) meets the same guard; after its
+// spelling only when the file system gives no identity. Returns the held
+// handle, or none when the starter runs without one. Ends the process with 1
+// when another starter holds it.
 OwnedHandle TakeInstanceGuard()
 {
     char name[kPathRoom];
@@ -34,6 +38,9 @@ OwnedHandle TakeInstanceGuard()
         return {};
     CharUpperA(name);
     CutGuardNameFromPath(name);
+    FolderIdentity folder;
+    if (name[0] != '\0' && IdentifyFolder(name, folder))
+        CopyText(name, GuardNameForFolder(folder).c_str());
 
     for (;;) {
         OwnedHandle guard(CreateMutexA(nullptr, TRUE, name));
@@ -96,7 +103,7 @@ bool ReadOptions(const char* rest)
         char path[kPathRoom];
         if (!BuildDescriptorPath(path, g_state.SystemDir, g_state.PreselectedDescriptor) || !FileExists(path)) {
             start = false;
-            ShowSystemMessage(nullptr, ERROR_FILE_NOT_FOUND, nullptr, MB_ICONERROR);
+            ShowSystemMessage(nullptr, ERROR_FILE_NOT_FOUND, kMessageCaption, MB_ICONERROR);
         }
     }
     g_state.AutoStart = start;

@@ -52,12 +52,18 @@ struct Recording {
 
 const FileTimes kOldTimes = {{0x11111111, 0x01d00000}, {0x22222222, 0x01d00000}, {0x33333333, 0x01d00000}};
 
-TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
+// A base descriptor with old times and a mod that stands in for it.
+void WriteBaseAndMod(const TempFolder& system)
 {
-    TempFolder system;
     system.write("base.ini", "[MOD]\r\nbase content\r\n");
     ASSERT_TRUE(WriteFileTimes(system / "base.ini", kOldTimes));
     system.write("mymod.ini", "[MOD]\r\nBase=base\r\n");
+}
+
+TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
+{
+    TempFolder system;
+    WriteBaseAndMod(system);
 
     Recording recording(system);
     recording.swap();
@@ -72,6 +78,34 @@ TEST(DescriptorSwap, BaseComesBackWithItsContentAndTimes)
     EXPECT_TRUE(times.accessed == kOldTimes.accessed);
     EXPECT_EQ(system.read("base.ini"), "[MOD]\r\nbase content\r\n");
     EXPECT_EQ(TemporaryFiles(system.path()), 0u);
+}
+
+// Without its backup, the base counts as back only when what stands there is
+// the descriptor the run set aside; otherwise the user is to be told.
+TEST(DescriptorSwap, AMissingBackupIsDoneOnlyWhenTheOriginalStandsThere)
+{
+    for (const bool originalBack : {true, false}) {
+        TempFolder system;
+        WriteBaseAndMod(system);
+        Recording recording(system);
+        recording.swap();
+        const std::string backup = JournalFilePath(recording.recorder.journal(),
+                                                   recording.recorder.journal().backupFile,
+                                                   GameFolderOf(system.path().c_str()).c_str(), system.path().c_str());
+        ASSERT_TRUE(system.exists(backup.substr(system.path().size())));
+        if (originalBack)
+            ASSERT_TRUE(MoveFileExA(backup.c_str(), (system / "base.ini").c_str(), MOVEFILE_REPLACE_EXISTING));
+        else
+            ASSERT_TRUE(DeleteFileA(backup.c_str()));
+
+        UndoFailure failure;
+        DescriptorLeft left = DescriptorLeft::None;
+        EXPECT_EQ(PutBaseDescriptorBack(system.path().c_str(), recording.recorder.journal(), failure, &left),
+                  originalBack);
+        EXPECT_EQ(left, originalBack ? DescriptorLeft::None : DescriptorLeft::Lost);
+        if (!originalBack)
+            EXPECT_EQ(failure.file, system / "base.ini");
+    }
 }
 
 TEST(DescriptorSwap, MissingBaseGetsACopyThatIsRemovedAfterwards)

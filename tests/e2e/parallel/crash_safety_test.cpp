@@ -336,7 +336,8 @@ protected:
         return SettingsValue(installation.path("System\\Valdun.ini"), "INTERNAL", "gameAbnormalExit");
     }
 
-    // Kills the run as soon as draft (a dump copy's temporary file) appears.
+    // Kills the run as soon as a draft (a dump copy's temporary file, named
+    // as the platform names temporary files) appears in the game folder.
     void KillDuringCopyTo(const char* draft, bool endGameFirst)
     {
         StarterProcess starter(installation, "-start -game:crash");
@@ -345,7 +346,14 @@ protected:
             ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
             installation.writeFile(flag("end-game.flag"), "");
         }
-        ASSERT_TRUE(WaitClosely([&] { return installation.exists(draft); }, 30000)) << draft;
+        ASSERT_TRUE(WaitClosely([&] {
+            WIN32_FIND_DATAA entry;
+            HANDLE search = FindFirstFileA(installation.path(draft).c_str(), &entry);
+            if (search == INVALID_HANDLE_VALUE)
+                return false;
+            FindClose(search);
+            return true;
+        }, 30000)) << draft;
         Kill(starter);
         EndOrphanedGame(starter.id());
     }
@@ -354,7 +362,7 @@ protected:
 TEST_F(LargeDumpTest, KillDuringTheCopyOverTheLiveDump)
 {
     const TreeSnapshot before = TakeSnapshot(installation.root());
-    KillDuringCopyTo("ARKOS.DMP.new", false);
+    KillDuringCopyTo("vsd*.tmp", false);
     StartAgainAndClose();
     TreeSnapshot after = TakeSnapshot(installation.root());
     // The live dump is the old one or the saved one, whole; cut short, the
@@ -373,7 +381,7 @@ TEST_F(LargeDumpTest, KillDuringTheCopyBackAfterANormalEnd)
     // As the game leaves it after a normal end (the stand-in leaves it alone).
     WritePrivateProfileStringA("INTERNAL", "gameAbnormalExit", "0", installation.path("System\\Valdun.ini").c_str());
     const TreeSnapshot before = TakeSnapshot(installation.root());
-    KillDuringCopyTo("arkos_valdungame.dmp.new", true);
+    KillDuringCopyTo("vsd*.tmp", true);
     StartAgainAndClose();
     // The game left the dump good: the saved dump is the live one's whole copy
     // with its times, which are the saved dump's own from before the run.

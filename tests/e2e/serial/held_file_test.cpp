@@ -108,10 +108,18 @@ TEST_P(HeldFileTest, EverythingComesBackOnceTheFileIsFree)
         if (box == nullptr)
             CloseHandle(held);
         ASSERT_NE(box, nullptr);
-        // The platform refuses a held file as shared or, replacing it, as denied.
+        // The box names the file and the system's reason: the platform refuses
+        // a held file as shared or, replacing it, as denied.
         const std::string text = MessageBoxText(box);
-        EXPECT_TRUE(text == installation.path(c.named) + "\n\n" + SystemMessageText(ERROR_SHARING_VIOLATION) ||
-                    text == installation.path(c.named) + "\n\n" + SystemMessageText(ERROR_ACCESS_DENIED))
+        auto reason = [](DWORD error) {
+            std::string words = SystemMessageText(error);
+            while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == ' '))
+                words.pop_back();
+            return words;
+        };
+        EXPECT_NE(text.find(installation.path(c.named) + "\n"), std::string::npos) << text;
+        EXPECT_TRUE(text.find(reason(ERROR_SHARING_VIOLATION)) != std::string::npos ||
+                    text.find(reason(ERROR_ACCESS_DENIED)) != std::string::npos)
             << text;
         EXPECT_TRUE(installation.exists(kJournal));
         CloseHandle(held);

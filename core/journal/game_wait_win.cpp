@@ -1,0 +1,71 @@
+#include "core/journal/game_wait.h"
+
+#include <string>
+
+#include "core/platform/labelled_box.h"
+#include "core/platform/resource_text.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr UINT kLookEveryMs = 200;
+constexpr INT_PTR kGameEnded = 0x4745;  // the box's result when the game ended, not the user
+
+HANDLE g_waitedGame = nullptr;  // one thread: the dialog's
+
+void CALLBACK LookAtGame(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND box = ShownLabelledBox();
+    if (box != nullptr && g_waitedGame != nullptr && WaitForSingleObject(g_waitedGame, 0) != WAIT_TIMEOUT)
+        EndDialog(box, kGameEnded);
+}
+
+bool HasVisibleWindow(DWORD processId)
+{
+    struct Search {
+        DWORD processId;
+        bool found;
+    } search = {processId, false};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(parameter);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s.processId && IsWindowVisible(window)) {
+                s.found = true;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+} // namespace
+
+void WaitForInterruptedGame(HWND owner, HANDLE game, DWORD processId, const char* program)
+{
+    const std::string id = std::to_string(processId);
+    for (;;) {
+        if (WaitForSingleObject(game, 0) != WAIT_TIMEOUT)
+            return;
+        g_waitedGame = game;
+        const UINT_PTR timer = SetTimer(nullptr, 0, kLookEveryMs, LookAtGame);
+        const int pressed = ShowLabelledBox(owner, ResourceTextWith(IDS_WAIT_FOR_GAME, {program, id}),
+                                            MB_OK | MB_ICONINFORMATION,
+                                            {{IDOK, ResourceText(IDS_BUTTON_STOP_WAITING)}});
+        KillTimer(nullptr, timer);
+        g_waitedGame = nullptr;
+        if (pressed == kGameEnded || WaitForSingleObject(game, 0) != WAIT_TIMEOUT)
+            return;
+        // A game that never showed a window never ran (a start cut short
+        // can leave it blocked for good); one that shows a window is warned of.
+        if (!HasVisibleWindow(processId))
+            return;
+        if (ShowLabelledBox(owner, ResourceTextWith(IDS_WAIT_GAME_RUNS, {program, id}),
+                            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+                            {{IDYES, ResourceText(IDS_BUTTON_PUT_BACK_NOW)},
+                             {IDNO, ResourceText(IDS_BUTTON_KEEP_WAITING)}}) == IDYES)
+            return;
+    }
+}

@@ -1,0 +1,62 @@
+#include "core/journal/undo_report.h"
+
+#include "core/platform/labelled_box.h"
+#include "core/platform/resource_text.h"
+#include "core/platform/system_message.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+// The system's text for error, without the line end it comes with.
+std::string Reason(DWORD error)
+{
+    std::string text = SystemMessageText(error);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string OverrideLeftText(const JournalOverride& entry, const std::string& currentValue)
+{
+    // The section is kept as the descriptor's override line gives it, which
+    // may hold more after its end.
+    return ResourceTextWith(IDS_UNDO_LEFT_OVERRIDE,
+                            {entry.section.c_str(), entry.key, currentValue, entry.oldValue});
+}
+
+std::string DescriptorLeftText(DescriptorLeft left, const std::string& backup)
+{
+    return ResourceTextWith(left == DescriptorLeft::Lost ? IDS_UNDO_LOST_DESCRIPTOR : IDS_UNDO_LEFT_DESCRIPTOR,
+                            {backup});
+}
+
+std::string ArchiveLeftText()
+{
+    return ResourceText(IDS_UNDO_LEFT_ARCHIVE);
+}
+
+void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers)
+{
+    if (leftOvers.empty())
+        return;
+    std::string text = ResourceText(IDS_UNDO_LEFT_HEADER);
+    for (const UndoLeftOver& item : leftOvers) {
+        text += "\n\n" + item.file;
+        if (const std::string reason = Reason(item.error); !reason.empty())
+            text += "\n" + reason;
+        if (!item.meaning.empty())
+            text += "\n" + item.meaning;
+    }
+    text += "\n\n" + ResourceText(IDS_UNDO_LEFT_FOOTER);
+    ShowLabelledBox(owner, text, MB_OK | MB_ICONWARNING, {});
+}
+
+bool AskAboutHeldFile(HWND owner, const UndoFailure& held)
+{
+    const std::string text = ResourceTextWith(IDS_UNDO_HELD, {held.file, Reason(held.error)});
+    return ShowLabelledBox(owner, text, MB_RETRYCANCEL | MB_ICONWARNING,
+                           {{IDRETRY, ResourceText(IDS_BUTTON_TRY_AGAIN)},
+                            {IDCANCEL, ResourceText(IDS_BUTTON_LEAVE_FOR_NOW)}}) == IDRETRY;
+}
