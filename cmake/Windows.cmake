@@ -11,6 +11,9 @@ set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
 # the linker writes (the PE header's time stamp) is the time of the commit
 # built, or SOURCE_DATE_EPOCH where the caller gives one.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+# Small executables: a dialog program gains nothing from -O3's larger code.
+# Each function in its own section, and the linker drops those never called.
+add_compile_options($<$<CONFIG:Release>:-Os> -ffunction-sections -fdata-sections)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(STARTER_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
@@ -70,7 +73,8 @@ function(starter_executable name variant)
   add_executable(${name} WIN32 ${dialog_source} ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
   target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${STARTER_WARNINGS}>)
   target_link_libraries(${name} PRIVATE front_${variant})
-  target_link_options(${name} PRIVATE ${STARTER_STATIC_LINK} -mwindows $<$<CONFIG:Release>:-s> ${STARTER_TIMESTAMP_LINK})
+  target_link_options(${name} PRIVATE ${STARTER_STATIC_LINK} -mwindows $<$<CONFIG:Release>:-s> -Wl,--gc-sections
+                      ${STARTER_TIMESTAMP_LINK})
   if(STARTER_LINKER_LAUNCHER)
     set_property(TARGET ${name} PROPERTY CXX_LINKER_LAUNCHER ${STARTER_LINKER_LAUNCHER})
   endif()
