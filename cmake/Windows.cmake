@@ -70,7 +70,8 @@ function(starter_executable name variant)
   target_compile_options(front_${variant} PRIVATE ${STARTER_WARNINGS})
   target_link_libraries(front_${variant} PUBLIC starter_core)
 
-  add_executable(${name} WIN32 ${dialog_source} ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
+  add_executable(${name} WIN32 ${dialog_source} ${CMAKE_SOURCE_DIR}/resources/common/terminate_win.cpp
+                 ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
   target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${STARTER_WARNINGS}>)
   target_link_libraries(${name} PRIVATE front_${variant})
   target_link_options(${name} PRIVATE ${STARTER_STATIC_LINK} -mwindows $<$<CONFIG:Release>:-s> -Wl,--gc-sections
