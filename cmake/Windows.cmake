@@ -6,6 +6,26 @@ set(STARTER_STATIC_LINK -static -static-libgcc -static-libstdc++)
 set(STARTER_SYSTEM_LIBRARIES comctl32 shell32 advapi32 gdi32 user32 kernel32)
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
 
+# Reproducible executables: the same sources give the same bytes in any
+# folder, on any machine. No build path is written into them, and the one time
+# the linker writes (the PE header's time stamp) is the time of the commit
+# built, or SOURCE_DATE_EPOCH where the caller gives one.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+# Small executables: a dialog program gains nothing from -O3's larger code.
+# Each function in its own section, and the linker drops those never called.
+add_compile_options($<$<CONFIG:Release>:-Os> -ffunction-sections -fdata-sections)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(STARTER_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(COMMAND git -C ${CMAKE_SOURCE_DIR} log -1 --format=%ct OUTPUT_VARIABLE STARTER_SOURCE_DATE_EPOCH
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(STARTER_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+  set(STARTER_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${STARTER_SOURCE_DATE_EPOCH})
+else()
+  set(STARTER_TIMESTAMP_LINK -Wl,--no-insert-timestamp)
+endif()
+
 add_library(starter_portable STATIC ${STARTER_PORTABLE_SOURCES})
 target_include_directories(starter_portable PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(starter_portable PRIVATE ${STARTER_WARNINGS})
@@ -50,10 +70,15 @@ function(starter_executable name variant)
   target_compile_options(front_${variant} PRIVATE ${STARTER_WARNINGS})
   target_link_libraries(front_${variant} PUBLIC starter_core)
 
-  add_executable(${name} WIN32 ${dialog_source} ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
+  add_executable(${name} WIN32 ${dialog_source} ${CMAKE_SOURCE_DIR}/resources/common/terminate_win.cpp
+                 ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
   target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${STARTER_WARNINGS}>)
   target_link_libraries(${name} PRIVATE front_${variant})
-  target_link_options(${name} PRIVATE ${STARTER_STATIC_LINK} -mwindows $<$<CONFIG:Release>:-s>)
+  target_link_options(${name} PRIVATE ${STARTER_STATIC_LINK} -mwindows $<$<CONFIG:Release>:-s> -Wl,--gc-sections
+                      ${STARTER_TIMESTAMP_LINK})
+  if(STARTER_LINKER_LAUNCHER)
+    set_property(TARGET ${name} PROPERTY CXX_LINKER_LAUNCHER ${STARTER_LINKER_LAUNCHER})
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR}/generated)
   # windres does not report the files its script includes.
   file(GLOB rc_parts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${variant}/*.rc

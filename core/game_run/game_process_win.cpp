@@ -10,7 +10,7 @@
 
 namespace {
 
-// The error box the game's memory manager shows; its first button dismisses it.
+// The error box the game's memory manager shows; its button dismisses it.
 constexpr char kSmartHeapBoxClass[] = "#32770";
 constexpr char kSmartHeapBoxTitle[] = "SmartHeap Library";
 // Where the platform cannot tell of the game's new windows, they are looked
@@ -19,33 +19,57 @@ constexpr DWORD kWaitStepMs = 500;
 // A box of a game that stopped answering must not freeze the dialog.
 constexpr UINT kPressTimeoutMs = 500;
 
-HWND FirstButton(HWND box)
+bool IsPressableButton(HWND control)
 {
+    char className[16];
+    return GetClassNameA(control, className, sizeof className) > 0 && lstrcmpiA(className, "Button") == 0 &&
+           IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+// The button a user would press to dismiss the box: its default button, or
+// else its first button that is shown and enabled. A message box is built
+// with every button it could have, the unused ones hidden only before it is
+// shown, so a box still being built has none to press yet.
+HWND DismissingButton(HWND box)
+{
+    if (!IsWindowVisible(box))
+        return nullptr;
+    DWORD_PTR defaultId = 0;
+    if (SendMessageTimeoutA(box, DM_GETDEFID, 0, 0, SMTO_ABORTIFHUNG, kPressTimeoutMs, &defaultId) != 0 &&
+        HIWORD(defaultId) == DC_HASDEFID) {
+        HWND button = GetDlgItem(box, LOWORD(defaultId));
+        if (button != nullptr && IsPressableButton(button))
+            return button;
+    }
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        char className[16];
-        if (GetClassNameA(child, className, sizeof className) > 0 && lstrcmpiA(className, "Button") == 0)
+        if (IsPressableButton(child))
             return child;
     }
     return nullptr;
 }
 
-// Presses the first button of every "SmartHeap Library" box of the game;
-// boxes of other processes are left alone.
-void PressSmartHeapBoxes(DWORD gameProcessId)
+// Presses away every "SmartHeap Library" box of the game once it is shown;
+// boxes of other processes are left alone. Tells whether a box of the game is
+// still being built, to be looked at again.
+bool PressSmartHeapBoxes(DWORD gameProcessId)
 {
+    bool boxNotReady = false;
     HWND box = nullptr;
     while ((box = FindWindowExA(nullptr, box, kSmartHeapBoxClass, kSmartHeapBoxTitle)) != nullptr) {
         DWORD owner = 0;
         GetWindowThreadProcessId(box, &owner);
         if (owner != gameProcessId)
             continue;
-        HWND button = FirstButton(box);
-        if (button == nullptr)
+        HWND button = DismissingButton(box);
+        if (button == nullptr) {
+            boxNotReady = true;
             continue;
+        }
         DWORD_PTR result = 0;
         SendMessageTimeoutA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                             reinterpret_cast<LPARAM>(button), SMTO_ABORTIFHUNG, kPressTimeoutMs, &result);
     }
+    return boxNotReady;
 }
 
 // Set when a window of the game appears or takes the focus: the next pass
@@ -128,8 +152,8 @@ void WaitForGame(HWND dialog, PROCESS_INFORMATION& game)
             lookUntil = GetTickCount64() + kLookAfterEventMs;
         }
         const bool looking = !hook || GetTickCount64() < lookUntil;
-        if (looking)
-            PressSmartHeapBoxes(game.dwProcessId);
+        if (looking && PressSmartHeapBoxes(game.dwProcessId))
+            lookUntil = GetTickCount64() + kLookAfterEventMs;  // until the box is shown
         // Wakes for the game's end, for new input or a window event, and
         // while looking (or without the hook) after the step.
         DWORD result =

@@ -4,8 +4,14 @@
 // standin.cfg, section [Run], every key optional:
 //   End=now|window     end at once, or when the window is closed or the file
 //                      "standin.stop" appears beside it (default: window)
-//   SmartHeap=1        first show a box titled "SmartHeap Library" and write
-//                      its result to "standin_smartheap.txt"
+//   SmartHeap=1|late|default   first show a box titled "SmartHeap Library"
+//                      and write the id of the button that ended it to
+//                      "standin_smartheap.txt": 1 a message box with OK;
+//                      late a box built hidden with Yes, No and OK (the
+//                      default) that hides Yes and No only before it is
+//                      shown, 1.5 s later, as a message box is built;
+//                      default a box shown at once with Retry (disabled),
+//                      Cancel and OK (the default)
 //   ReportKeys=N, Key1..KeyN=File|Section|Key   settings values to report
 //   Write1..WriteN=File|Section|Key|Value       settings written at the end
 //   AbnormalExit=0|1   [INTERNAL] gameAbnormalExit of Valdun.ini at the end
@@ -190,6 +196,108 @@ void FinishAsTheGame()
         WriteWholeFile(g_gameRoot + "ARKOS.DMP", dump);
 }
 
+// A box of class "#32770" built from a template made here.
+constexpr UINT_PTR kShowBoxTimer = 2;
+constexpr UINT kShowBoxAfterMs = 1500;
+int g_boxResult = 0;
+
+struct BoxButton {
+    WORD id;
+    const wchar_t* text;
+    DWORD style;
+};
+
+void AppendText(std::vector<WORD>& words, const wchar_t* text)
+{
+    do
+        words.push_back(static_cast<WORD>(*text));
+    while (*text++ != L'\0');
+}
+
+std::vector<WORD> BoxTemplate(bool visible, const std::vector<BoxButton>& buttons)
+{
+    std::vector<WORD> words;
+    auto dword = [&](DWORD value) {
+        words.push_back(LOWORD(value));
+        words.push_back(HIWORD(value));
+    };
+    dword(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | (visible ? WS_VISIBLE : 0));
+    dword(0);
+    words.push_back(static_cast<WORD>(buttons.size()));
+    for (WORD value : {20, 20, 200, 60})
+        words.push_back(value);
+    words.push_back(0);  // no menu
+    words.push_back(0);  // the dialog class
+    AppendText(words, L"SmartHeap Library");
+    WORD x = 5;
+    for (const BoxButton& button : buttons) {
+        if (words.size() % 2 != 0)
+            words.push_back(0);  // items start on a DWORD
+        dword(WS_CHILD | WS_VISIBLE | WS_TABSTOP | button.style);
+        dword(0);
+        for (WORD value : {x, WORD{40}, WORD{50}, WORD{14}})
+            words.push_back(value);
+        x = static_cast<WORD>(x + 60);
+        words.push_back(button.id);
+        words.push_back(0xFFFF);
+        words.push_back(0x0080);  // Button
+        AppendText(words, button.text);
+        words.push_back(0);  // no creation data
+    }
+    return words;
+}
+
+INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_TIMER:
+        KillTimer(box, kShowBoxTimer);
+        ShowWindow(GetDlgItem(box, IDYES), SW_HIDE);
+        ShowWindow(GetDlgItem(box, IDNO), SW_HIDE);
+        ShowWindow(box, SW_SHOW);
+        return TRUE;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            g_boxResult = LOWORD(wParam);
+            DestroyWindow(box);
+        }
+        return TRUE;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+int ShowBuiltBox(HINSTANCE instance, bool late)
+{
+    const std::vector<WORD> words =
+        late ? BoxTemplate(false, {{IDYES, L"&Yes", BS_PUSHBUTTON},
+                                   {IDNO, L"&No", BS_PUSHBUTTON},
+                                   {IDOK, L"OK", BS_DEFPUSHBUTTON}})
+             : BoxTemplate(true, {{IDRETRY, L"&Retry", BS_PUSHBUTTON | WS_DISABLED},
+                                  {IDCANCEL, L"Cancel", BS_PUSHBUTTON},
+                                  {IDOK, L"OK", BS_DEFPUSHBUTTON}});
+    HWND box =
+        CreateDialogIndirectParamA(instance, reinterpret_cast<const DLGTEMPLATE*>(words.data()), nullptr, BoxProc, 0);
+    if (box == nullptr)
+        return 0;
+    SendMessageA(box, DM_SETDEFID, IDOK, 0);
+    if (late)
+        SetTimer(box, kShowBoxTimer, kShowBoxAfterMs, nullptr);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageA(box, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return g_boxResult;
+}
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -253,8 +361,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     WriteWholeFile(g_systemDir + "standin_report.txt", g_report);
     AppendLine(g_systemDir + "standin_runs.txt", GetCommandLineA());
 
-    if (ConfigText("SmartHeap") == "1") {
-        int pressed = MessageBoxA(nullptr, "MEM_ALLOC_FAILED: out of memory", "SmartHeap Library", MB_OK | MB_ICONERROR);
+    const std::string box = ConfigText("SmartHeap");
+    if (!box.empty()) {
+        int pressed = box == "1" ? MessageBoxA(nullptr, "MEM_ALLOC_FAILED: out of memory", "SmartHeap Library",
+                                               MB_OK | MB_ICONERROR)
+                                 : ShowBuiltBox(instance, box == "late");
         WriteWholeFile(g_systemDir + "standin_smartheap.txt", "result=" + std::to_string(pressed));
     }
     if (ConfigText("End", "window") != "now")

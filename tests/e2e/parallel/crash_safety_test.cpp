@@ -103,6 +103,27 @@ protected:
 
     std::string flag(const char* name) const { return "System\\" + std::string(name); }
 
+    // Waits until the game of the starter's run has started. On a busy
+    // machine a run's prepare of 400 archives, and the game's start after it,
+    // take many seconds: the bound is generous, and a starter that ends or
+    // shows a box (a run that did not start) ends the wait at once.
+    testing::AssertionResult WaitForGameStart(const StarterProcess& starter)
+    {
+        HWND box = nullptr;
+        WaitUntil(
+            [&] {
+                box = WaitForMessageBox(starter.id(), 0);
+                return installation.exists(flag("game-started.flag")) || !starter.running() || box != nullptr;
+            },
+            120000);
+        if (installation.exists(flag("game-started.flag")))
+            return testing::AssertionSuccess();
+        if (box != nullptr)
+            return testing::AssertionFailure() << "the starter shows a box instead: " << MessageBoxText(box);
+        return testing::AssertionFailure() << (starter.running() ? "no game started within the bound"
+                                                                 : "the starter ended without starting the game");
+    }
+
     // Ends a game that a killed starter left running. A game that does not
     // see its flag in time (just started on a busy machine) is ended by force,
     // as a user would end a hung game. The flag stays until the next start has
@@ -185,10 +206,10 @@ protected:
             break;
         case Phase::Wait:
         case Phase::Recovery:
-            ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
+            ASSERT_TRUE(WaitForGameStart(starter));
             break;
         case Phase::Undo:
-            ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
+            ASSERT_TRUE(WaitForGameStart(starter));
             installation.writeFile(flag("end-game.flag"), "");
             break;
         }
@@ -221,7 +242,7 @@ DWORD KillPointTest::MeasurePrepare()
         return CompareFileTime(&untouched, &now) != 0;
     }));
     const DWORD span = GetTickCount() - start;
-    EXPECT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
+    EXPECT_TRUE(WaitForGameStart(starter));
     installation.writeFile(flag("end-game.flag"), "");
     EXPECT_EQ(starter.waitForExit(30000), 0u);
     installation.removeFile(flag("end-game.flag"));
@@ -273,7 +294,7 @@ TEST_F(CrashSafetyTest, AGameStillRunningIsWaitedForBeforeAnythingMoves)
     DWORD killed = 0;
     {
         StarterProcess starter(installation, "-start -game:crash");
-        ASSERT_TRUE(WaitUntil([&] { return installation.exists(flag("game-started.flag")); }));
+        ASSERT_TRUE(WaitForGameStart(starter));
         killed = starter.id();
         Kill(starter);
     }

@@ -158,21 +158,45 @@ INSTANTIATE_TEST_SUITE_P(
                     DumpCase{"first_generation", true, "AbnormalExit=0\r\n", "live", "1", "saved", "live"}),
     [](const testing::TestParamInfo<DumpCase>& param) { return std::string(param.param.name); });
 
-TEST(SmartHeapBox, TheGamesBoxIsPressedAndAnotherProgramsIsLeftAlone)
+// How the game's box is built (the stand-in's SmartHeap key); every one is
+// ended by its OK.
+struct SmartHeapCase {
+    const char* name;
+    const char* kind;
+};
+
+void PrintTo(const SmartHeapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SmartHeapBox : public testing::TestWithParam<SmartHeapCase> {};
+
+TEST_P(SmartHeapBox, TheGamesBoxIsPressedAndAnotherProgramsIsLeftAlone)
 {
     GameInstallation installation(StarterBuild::Developer);
     LayOutMyMod(installation);
     StarterProcess other(StandInPath("smartheap_box"), "", installation.root());
     ASSERT_TRUE(WaitUntil([&] { return !TopLevelWindows(other.id(), "#32770").empty(); }));
 
-    InstallStandInGame(installation, "SmartHeap=1\r\nEnd=now\r\n");
+    InstallStandInGame(installation, std::string("SmartHeap=") + GetParam().kind + "\r\nEnd=now\r\n");
     StarterProcess starter(installation);
     ASSERT_FALSE(PlayMyMod(installation, starter).empty());
     ASSERT_TRUE(WaitForUnlockedDialog(starter));
-    EXPECT_EQ(installation.readFile("System\\standin_smartheap.txt"), "result=1");  // IDOK, its first button
+    EXPECT_EQ(installation.readFile("System\\standin_smartheap.txt"), "result=1");  // IDOK
     EXPECT_TRUE(other.running());
     EXPECT_EQ(TopLevelWindows(other.id(), "#32770").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SmartHeapBox,
+    testing::Values(SmartHeapCase{"message_box", "1"},
+                    // Hidden at first with Yes, No and OK: nothing is pressed
+                    // until it is shown with OK alone.
+                    SmartHeapCase{"shown_late", "late"},
+                    // A disabled button and Cancel before the default OK.
+                    SmartHeapCase{"default_button", "default"}),
+    [](const testing::TestParamInfo<SmartHeapCase>& param) { return std::string(param.param.name); });
 
 TEST(EditorRun, EditorButtonAndStartWithTerraxStartTheEditor)
 {

@@ -136,8 +136,11 @@ std::string MessageBoxText(HWND box)
 
 void DismissMessageBox(HWND box)
 {
+    // A message box holds every button it could have; the unused ones are
+    // hidden.
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (lstrcmpiA(ClassNameOf(child).c_str(), "Button") == 0) {
+        if (lstrcmpiA(ClassNameOf(child).c_str(), "Button") == 0 && IsWindowVisible(child) &&
+            IsWindowEnabled(child)) {
             PostMessageA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(child), BN_CLICKED),
                          reinterpret_cast<LPARAM>(child));
             return;

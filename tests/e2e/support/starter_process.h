@@ -49,7 +49,7 @@ std::string ClassNameOf(HWND window);
 // A message box (#32770 with a Static text of id 0xFFFF) of the process.
 HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs = 10000);
 std::string MessageBoxText(HWND box);
-// Presses the box's first button, as a user's click would.
+// Presses the box's first shown, enabled button, as a user's click would.
 void DismissMessageBox(HWND box);
 // Presses the box's button of that id (IDRETRY, IDCANCEL, ...).
 void PressMessageBoxButton(HWND box, int id);
