@@ -118,7 +118,7 @@ TEST(Overrides, ReadOnlySettingsFileIsReportedAndLeftAlone)
     OverrideList list({{"GAME", "speed", "9"}});
     SetLastError(0);
     EXPECT_FALSE(ApplyOverrides(list.head(), path.c_str()));
-    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_READ_ONLY));
     EXPECT_TRUE(list.head()->savedValue.empty());
     EXPECT_EQ(Value(path, "GAME", "speed"), "1");
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
