@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 
@@ -16,7 +17,7 @@ namespace {
 // careful way, which replaces a same-named archive.
 void MoveArchive(const char* source, const char* destination)
 {
-    if (!MoveFileA(source, destination))
+    if (!FileSeam::MoveFileA(source, destination))
         MoveFileReplacing(source, destination);
 }
 
@@ -28,7 +29,7 @@ void MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bo
     if (JoinStrings(search, fromDir, pattern, nullptr) == nullptr)
         return;
     WIN32_FIND_DATAA entry;
-    OwnedFind found(FindFirstFileA(search, &entry));
+    OwnedFind found(FileSeam::FindFirstFileA(search, &entry));
     if (!found)
         return;
     do {
@@ -42,7 +43,7 @@ void MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bo
             MoveArchive(source, destination);
         if (firstOnly)
             break;
-    } while (FindNextFileA(found.get(), &entry));
+    } while (FileSeam::FindNextFileA(found.get(), &entry));
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void ActivateArchives(const char* gameRoot, const ModRecord* record)
         JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr)
         return;
     if (!FileExists(parkDir))
-        CreateDirectoryA(parkDir, nullptr);
+        FileSeam::CreateDirectoryA(parkDir, nullptr);
     if (AppendStrings(parkDir, "\\", nullptr) == nullptr)
         return;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 
@@ -15,7 +16,7 @@ constexpr char kFallbackBackupName[] = "ini12345.tmp";
 bool IsEmptyFile(const char* path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    return GetFileAttributesExA(path, GetFileExInfoStandard, &data) &&
+    return FileSeam::GetFileAttributesExA(path, GetFileExInfoStandard, &data) &&
            (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && data.nFileSizeHigh == 0 &&
            data.nFileSizeLow == 0;
 }
@@ -24,19 +25,19 @@ bool IsEmptyFile(const char* path)
 void RemoveEmptyBackupPlaceholders(const char* systemDir)
 {
     WIN32_FIND_DATAA entry;
-    OwnedFind search(FindFirstFileA((std::string(systemDir) + "ini*.tmp").c_str(), &entry));
+    OwnedFind search(FileSeam::FindFirstFileA((std::string(systemDir) + "ini*.tmp").c_str(), &entry));
     if (!search)
         return;
     do {
         std::string path = std::string(systemDir) + entry.cFileName;
         if (IsEmptyFile(path.c_str()))
-            DeleteFileA(path.c_str());
-    } while (FindNextFileA(search.get(), &entry));
+            FileSeam::DeleteFileA(path.c_str());
+    } while (FileSeam::FindNextFileA(search.get(), &entry));
 }
 
 bool DeleteIfPresent(const char* path)
 {
-    if (DeleteFileA(path))
+    if (FileSeam::DeleteFileA(path))
         return true;
     DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -78,16 +79,16 @@ bool SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const
         char backupFile[kPathRoom];
         if (!recorder.RecordDescriptorStep(DescriptorStep::BackupPending, baseDescriptor))
             return false;
-        if (GetTempFileNameA(systemDir, "ini", 0, backupFile) == 0)
+        if (FileSeam::GetTempFileNameA(systemDir, "ini", 0, backupFile) == 0)
             CopyText(backupFile, kFallbackBackupName);
         if (!recorder.RecordDescriptorStep(DescriptorStep::BaseMoving, baseDescriptor, backupFile)) {
-            DeleteFileA(backupFile);
+            FileSeam::DeleteFileA(backupFile);
             return false;
         }
         // Without the prior descriptor safely aside, copying over it would
         // lose it: the run then goes on with the base as it is.
         if (!MoveFileReplacing(baseDescriptor, backupFile)) {
-            DeleteFileA(backupFile);
+            FileSeam::DeleteFileA(backupFile);
             recorder.journal().descriptor = DescriptorStep::Untouched;
             return true;
         }

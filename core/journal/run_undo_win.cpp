@@ -8,6 +8,7 @@
 #include "core/game_run/saved_dump.h"
 #include "core/journal/run_journal.h"
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/profile.h"
 #include "core/platform/system_message.h"
@@ -112,7 +113,7 @@ bool PutOverridesBack(const StartFacts& facts, RunJournal& journal, UndoFailure&
 
 bool IsFolder(const char* path)
 {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = FileSeam::GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -127,7 +128,7 @@ bool ParkArchives(const StartFacts& facts, UndoFailure& failure)
         JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
         return true;
     WIN32_FIND_DATAA entry;
-    OwnedFind search(FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
+    OwnedFind search(FileSeam::FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
     if (!search)
         return true;
     bool parked = true;
@@ -141,7 +142,7 @@ bool ParkArchives(const StartFacts& facts, UndoFailure& failure)
             continue;
         if (!MoveFileReplacing(source, destination))
             parked = Fail(failure, source);
-    } while (parked && FindNextFileA(search.get(), &entry));
+    } while (parked && FileSeam::FindNextFileA(search.get(), &entry));
     return parked;
 }
 

@@ -1,7 +1,9 @@
 #include "core/mod_list/icon_file.h"
-#include "core/platform/owned_handles.h"
 
 #include <windows.h>
+
+#include "core/platform/file_seam_win.h"
+#include "core/platform/owned_handles.h"
 
 #include <vector>
 
@@ -13,24 +15,24 @@ constexpr DWORD kLargestIconFile = 16u << 20;
 bool ReadExactly(HANDLE file, unsigned char* data, DWORD size)
 {
     DWORD read = 0;
-    return ReadFile(file, data, size, &read, nullptr) && read == size;
+    return FileSeam::ReadFile(file, data, size, &read, nullptr) && read == size;
 }
 
 } // namespace
 
 bool IconSourceIsSafe(const char* path)
 {
-    OwnedFile owned(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    OwnedFile owned(FileSeam::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!owned)
         return true;  // found on the platform's search path (a library), or nowhere
     HANDLE file = owned.get();
     bool safe = true;
     unsigned char header[kIconHeaderSize];
-    DWORD size = GetFileSize(file, nullptr);
+    DWORD size = FileSeam::GetFileSize(file, nullptr);
     if (size != INVALID_FILE_SIZE && size >= kIconHeaderSize && ReadExactly(file, header, kIconHeaderSize) &&
         StartsLikeIconFile(header, kIconHeaderSize)) {
         std::vector<unsigned char> data(size <= kLargestIconFile ? size : 0);
-        safe = !data.empty() && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
+        safe = !data.empty() && FileSeam::SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
                ReadExactly(file, data.data(), size) && IconFileIsWhole(data.data(), data.size());
     }
     return safe;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 
@@ -29,7 +30,7 @@ int FileExists(const char* path)
     if (path == nullptr || *path == '\0')
         return 0;
     WIN32_FIND_DATAA entry;
-    return OwnedFind(FindFirstFileA(path, &entry)) ? 1 : 0;
+    return OwnedFind(FileSeam::FindFirstFileA(path, &entry)) ? 1 : 0;
 }
 
 int CopyFileKeepTimes(const char* source, const char* destination)
@@ -39,18 +40,18 @@ int CopyFileKeepTimes(const char* source, const char* destination)
 
     FILETIME created, accessed, written;
     {
-        OwnedFile file(CreateFileA(source, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!file || !GetFileTime(file.get(), &created, &accessed, &written))
+        OwnedFile file(FileSeam::CreateFileA(source, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file || !FileSeam::GetFileTime(file.get(), &created, &accessed, &written))
             return 0;
     }
 
-    if (!CopyFileA(source, destination, FALSE))
+    if (!FileSeam::CopyFileA(source, destination, FALSE))
         return 0;
 
-    OwnedFile file(CreateFileA(destination, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    OwnedFile file(FileSeam::CreateFileA(destination, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file)
         return 0;
-    BOOL timesSet = SetFileTime(file.get(), &created, &accessed, &written);
+    BOOL timesSet = FileSeam::SetFileTime(file.get(), &created, &accessed, &written);
     return timesSet ? 1 : 0;
 }
 
@@ -67,10 +68,10 @@ int CopyFileWhole(const char* source, const char* destination)
         return 0;
     }
     if (CopyFileKeepTimes(source, draft) &&
-        MoveFileExA(draft, destination, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        FileSeam::MoveFileExA(draft, destination, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return 1;
     DWORD error = GetLastError();
-    DeleteFileA(draft);
+    FileSeam::DeleteFileA(draft);
     SetLastError(error);
     return 0;
 }
@@ -79,7 +80,7 @@ void RemoveCopyDraft(const char* destination)
 {
     char draft[kPathRoom];
     if (destination != nullptr && NameCopyDraft(draft, destination))
-        DeleteFileA(draft);
+        FileSeam::DeleteFileA(draft);
 }
 
 int MoveFileReplacing(const char* source, const char* destination)
@@ -92,7 +93,7 @@ int MoveFileReplacing(const char* source, const char* destination)
         return 1;
 
     // A read-only destination is refused, as the platform's delete would.
-    DWORD attributes = GetFileAttributesA(destination);
+    DWORD attributes = FileSeam::GetFileAttributesA(destination);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         SetLastError(ERROR_ACCESS_DENIED);
         return 0;
@@ -101,7 +102,7 @@ int MoveFileReplacing(const char* source, const char* destination)
     // Replace in one step, so that a failed move never leaves the destination
     // deleted while the source stays where it was.
     for (int attempt = 1;; ++attempt) {
-        if (MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING))
+        if (FileSeam::MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING))
             return 1;
         if (attempt == kMoveAttempts || !IsHeldFileError(GetLastError()))
             return 0;
@@ -112,7 +113,7 @@ int MoveFileReplacing(const char* source, const char* destination)
 bool CanReadFile(const char* path)
 {
     // Opened as the profile service opens a settings file.
-    OwnedFile file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    OwnedFile file(FileSeam::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file) {
         DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -122,7 +123,7 @@ bool CanReadFile(const char* path)
 
 void MakeWritable(const char* path)
 {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = FileSeam::GetFileAttributesA(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-        SetFileAttributesA(path, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+        FileSeam::SetFileAttributesA(path, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
 }

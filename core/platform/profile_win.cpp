@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ std::size_t ReadProfileText(const char* path, const char* section, const char* k
     if (buffer == nullptr || room == 0)
         return 0;
     buffer[0] = '\0';
-    return GetPrivateProfileStringA(section, key, fallback, buffer, static_cast<DWORD>(room), path);
+    return FileSeam::GetPrivateProfileStringA(section, key, fallback, buffer, static_cast<DWORD>(room), path);
 }
 
 bool ReadProfileValueWhole(const char* path, const char* section, const char* key, std::string& value)
@@ -23,11 +24,11 @@ bool ReadProfileValueWhole(const char* path, const char* section, const char* ke
     std::vector<char> buffer(4100);
     for (;;) {
         DWORD room = static_cast<DWORD>(buffer.size());
-        DWORD count = GetPrivateProfileStringA(section, key, kMissingA, buffer.data(), room, path);
+        DWORD count = FileSeam::GetPrivateProfileStringA(section, key, kMissingA, buffer.data(), room, path);
         if (count + 1 < room) {
             value.assign(buffer.data(), count);
             if (value == kMissingA) {
-                count = GetPrivateProfileStringA(section, key, kMissingB, buffer.data(), room, path);
+                count = FileSeam::GetPrivateProfileStringA(section, key, kMissingB, buffer.data(), room, path);
                 if (std::string(buffer.data(), count) == kMissingB)
                     return false;
             }
@@ -43,12 +44,12 @@ std::size_t ReadProfileSection(const char* path, const char* section, char* buff
 {
     if (buffer == nullptr || room < 2)
         return 0;
-    return GetPrivateProfileSectionA(section, buffer, static_cast<DWORD>(room), path);
+    return FileSeam::GetPrivateProfileSectionA(section, buffer, static_cast<DWORD>(room), path);
 }
 
 int ReadProfileNumber(const char* path, const char* section, const char* key, int fallback)
 {
-    return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, path));
+    return static_cast<int>(FileSeam::GetPrivateProfileIntA(section, key, fallback, path));
 }
 
 bool WriteProfileText(const char* path, const char* section, const char* key, const char* value)
@@ -57,23 +58,23 @@ bool WriteProfileText(const char* path, const char* section, const char* key, co
     // would leave it cut: an existing file is changed in a copy beside it that
     // then replaces it in one step.
     char draft[kPathRoom];
-    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD attributes = FileSeam::GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || !NameCopyDraft(draft, path))
-        return WritePrivateProfileStringA(section, key, value, path) != FALSE;
+        return FileSeam::WritePrivateProfileStringA(section, key, value, path) != FALSE;
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
-    if (CopyFileA(path, draft, FALSE) && WritePrivateProfileStringA(section, key, value, draft) &&
-        MoveFileExA(draft, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (FileSeam::CopyFileA(path, draft, FALSE) && FileSeam::WritePrivateProfileStringA(section, key, value, draft) &&
+        FileSeam::MoveFileExA(draft, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     const DWORD error = GetLastError();
-    DeleteFileA(draft);
+    FileSeam::DeleteFileA(draft);
     SetLastError(error);
     return false;
 }
 
 void FlushProfile(const char* path)
 {
-    WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
+    FileSeam::WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
 }
