@@ -59,6 +59,14 @@ target_compile_definitions(starter_core PUBLIC ${STARTER_WINDOWS_DEFINITIONS})
 target_compile_options(starter_core PRIVATE ${STARTER_WARNINGS})
 target_link_libraries(starter_core PUBLIC starter_portable ${STARTER_SYSTEM_LIBRARIES})
 
+# A test build only, in its own build folder (scripts/test-faults): the core's
+# file calls are counted and logged, and a chosen one fails or ends the
+# process. The deliverables of the ordinary builds never carry it.
+option(STARTER_FILE_FAULTS "Build the starters with the fault-injecting file seam (tests only)" OFF)
+if(STARTER_FILE_FAULTS)
+  target_compile_definitions(starter_core PUBLIC STARTER_FILE_FAULTS)
+endif()
+
 # A front end: its dialog file (with WinMain and the front end the core is
 # given) goes into the executable, the rest of its Windows code into a library.
 function(starter_executable name variant)

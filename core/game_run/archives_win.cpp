@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 
@@ -16,7 +17,7 @@ namespace {
 // careful way, which replaces a same-named archive.
 bool MoveArchive(const char* source, const char* destination)
 {
-    return MoveFileA(source, destination) || MoveFileReplacing(source, destination);
+    return FileSeam::MoveFileA(source, destination) || MoveFileReplacing(source, destination);
 }
 
 // Moves every archive matching pattern in fromDir to toDir; with firstOnly,
@@ -29,7 +30,7 @@ DWORD MoveMatches(const char* fromDir, const char* pattern, const char* toDir, b
     if (JoinStrings(search, fromDir, pattern, nullptr) == nullptr)
         return ERROR_FILENAME_EXCED_RANGE;
     WIN32_FIND_DATAA entry;
-    OwnedFind found(FindFirstFileA(search, &entry));
+    OwnedFind found(FileSeam::FindFirstFileA(search, &entry));
     if (!found)
         return ERROR_FILE_NOT_FOUND;
     DWORD result = ERROR_FILE_NOT_FOUND;
@@ -47,7 +48,7 @@ DWORD MoveMatches(const char* fromDir, const char* pattern, const char* toDir, b
             result = error;
         if (firstOnly)
             break;
-    } while (FindNextFileA(found.get(), &entry));
+    } while (FileSeam::FindNextFileA(found.get(), &entry));
     return result;
 }
 
@@ -57,12 +58,12 @@ bool ArchiveIn(const char* dir, const char* pattern)
     char search[kPathRoom];
     WIN32_FIND_DATAA entry;
     OwnedFind found;
-    if (JoinStrings(search, dir, pattern, nullptr) == nullptr || !(found = OwnedFind(FindFirstFileA(search, &entry))))
+    if (JoinStrings(search, dir, pattern, nullptr) == nullptr || !(found = OwnedFind(FileSeam::FindFirstFileA(search, &entry))))
         return false;
     do {
         if (IsModArchiveName(entry.cFileName))
             return true;
-    } while (FindNextFileA(found.get(), &entry));
+    } while (FileSeam::FindNextFileA(found.get(), &entry));
     return false;
 }
 
@@ -75,7 +76,7 @@ void ActivateArchives(const char* gameRoot, const ModRecord* record, ArchiveShor
     const bool named = JoinStrings(dataDir, gameRoot, "Data\\", nullptr) != nullptr &&
                        JoinStrings(parkDir, dataDir, "modarko", nullptr) != nullptr;
     if (named && !FileExists(parkDir))
-        CreateDirectoryA(parkDir, nullptr);
+        FileSeam::CreateDirectoryA(parkDir, nullptr);
     const bool parkNamed = named && AppendStrings(parkDir, "\\", nullptr) != nullptr;
 
     if (parkNamed)

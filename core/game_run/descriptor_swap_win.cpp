@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 bool DeleteIfPresent(const char* path)
 {
-    if (DeleteFileA(path))
+    if (FileSeam::DeleteFileA(path))
         return true;
     DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -19,7 +20,7 @@ bool DeleteIfPresent(const char* path)
 bool IsEmptyFile(const char* path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    return GetFileAttributesExA(path, GetFileExInfoStandard, &data) &&
+    return FileSeam::GetFileAttributesExA(path, GetFileExInfoStandard, &data) &&
            (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && data.nFileSizeHigh == 0 &&
            data.nFileSizeLow == 0;
 }
@@ -29,7 +30,7 @@ bool IsEmptyFile(const char* path)
 bool IsOriginalBase(const RunJournal& journal, const char* path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+    if (!FileSeam::GetFileAttributesExA(path, GetFileExInfoStandard, &data))
         return false;
     const std::uint64_t size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     const std::uint64_t written =
@@ -92,7 +93,7 @@ SwapResult SwapInModDescriptor(const char* systemDir, const char* modDescriptor,
         // lose it: the base stays as it is.
         if (!MoveFileReplacing(baseDescriptor, backupFile)) {
             error = GetLastError();
-            DeleteFileA(backupFile);
+            FileSeam::DeleteFileA(backupFile);
             recorder.journal().descriptor = DescriptorStep::Untouched;
             return SwapResult::NotSwapped;
         }

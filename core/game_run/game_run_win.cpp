@@ -20,6 +20,7 @@
 #include "core/mod_list/mod_list.h"
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_class.h"
 #include "core/platform/system_message.h"
@@ -45,7 +46,7 @@ bool NameBaseDescriptor(char (&path)[kPathRoom], const char* systemDir, const ch
     if (JoinStrings(path, systemDir, base, ".ini", nullptr) == nullptr)
         return false;
     WIN32_FIND_DATAA entry;
-    if (!OwnedFind(FindFirstFileA(path, &entry)))
+    if (!OwnedFind(FileSeam::FindFirstFileA(path, &entry)))
         return true;
     return lstrcmpiA(entry.cFileName, FileNamePart(path)) != 0 ||
            JoinStrings(path, systemDir, entry.cFileName, nullptr) != nullptr;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/profile.h"
 #include "core/platform/text_routines.h"
 
@@ -34,7 +35,7 @@ void PlaceSavedDump(const DumpFiles& dump, const char* gameSettingsFile)
     if (!FileExists(dump.savedDump) || !MarkDump(gameSettingsFile, "1"))
         return;
     if (CopyFileWhole(dump.savedDump, dump.liveDump) && MarkDump(gameSettingsFile, "0"))
-        DeleteFileA(dump.savedDump);
+        FileSeam::DeleteFileA(dump.savedDump);
 }
 
 bool KeepDumpAfterNormalEnd(const DumpFiles& dump, const char* gameSettingsFile)

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 
 namespace {
@@ -36,13 +37,13 @@ bool TryWhileHeld(Step step, unsigned long& error, DWORD waitMs = kHeldWaitMs, b
 
 bool WriteWholeFile(const std::string& path, const std::string& text)
 {
-    OwnedFile owned(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
+    OwnedFile owned(FileSeam::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
     if (!owned)
         return false;
     HANDLE file = owned.get();
     DWORD written = 0;
-    bool whole = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-                 FlushFileBuffers(file);
+    bool whole = FileSeam::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                 FileSeam::FlushFileBuffers(file);
     if (whole && written != text.size()) {
         SetLastError(ERROR_DISK_FULL);
         whole = false;
@@ -52,12 +53,12 @@ bool WriteWholeFile(const std::string& path, const std::string& text)
 
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
-    OwnedFile owned(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    OwnedFile owned(FileSeam::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!owned)
         return false;
     HANDLE file = owned.get();
     LARGE_INTEGER size;
-    bool whole = GetFileSizeEx(file, &size) != FALSE;
+    bool whole = FileSeam::GetFileSizeEx(file, &size) != FALSE;
     if (whole && size.QuadPart >= (64 << 20)) {
         SetLastError(ERROR_FILE_CORRUPT);  // no journal is that long
         whole = false;
@@ -65,7 +66,7 @@ bool ReadWholeFile(const std::string& path, std::string& text)
     if (whole) {
         text.resize(static_cast<std::size_t>(size.QuadPart));
         DWORD read = 0;
-        whole = ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) && read == text.size();
+        whole = FileSeam::ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) && read == text.size();
     }
     return whole;
 }
@@ -84,22 +85,22 @@ bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned l
     const std::string fresh = JournalPath(systemDir, ".new");
     const std::string path = JournalPath(systemDir);
     if (!TryWhileHeld([&] { return WriteWholeFile(fresh, text); }, error, waitMs)) {
-        DeleteFileA(fresh.c_str());
+        FileSeam::DeleteFileA(fresh.c_str());
         return false;
     }
     if (TryWhileHeld([&] {
-            return MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+            return FileSeam::MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
                    FALSE;
         }, error, waitMs, true))
         return true;
-    DeleteFileA(fresh.c_str());
+    FileSeam::DeleteFileA(fresh.c_str());
     return false;
 }
 
 JournalRead LoadRunJournal(const char* systemDir, RunJournal& journal, unsigned long& error)
 {
     const std::string path = JournalPath(systemDir);
-    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (FileSeam::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
         error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
             return JournalRead::Absent;
@@ -118,7 +119,7 @@ JournalRead LoadRunJournal(const char* systemDir, RunJournal& journal, unsigned 
 bool RemoveRunJournal(const char* systemDir, unsigned long& error)
 {
     RemoveRunJournalDraft(systemDir);
-    if (DeleteFileA(JournalPath(systemDir).c_str()))
+    if (FileSeam::DeleteFileA(JournalPath(systemDir).c_str()))
         return true;
     error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -126,5 +127,5 @@ bool RemoveRunJournal(const char* systemDir, unsigned long& error)
 
 void RemoveRunJournalDraft(const char* systemDir)
 {
-    DeleteFileA(JournalPath(systemDir, ".new").c_str());
+    FileSeam::DeleteFileA(JournalPath(systemDir, ".new").c_str());
 }

@@ -1,6 +1,7 @@
 #include "core/journal/run_recorder.h"
 
 #include "core/journal/run_journal.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/profile.h"
 
 RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod)
@@ -27,7 +28,7 @@ bool RunRecorder::RecordDescriptorStep(DescriptorStep step, const char* baseFile
         // The base as it is before it is set aside, to know it again should
         // its backup be gone when the run is undone.
         WIN32_FILE_ATTRIBUTE_DATA data;
-        if (GetFileAttributesExA(baseFile, GetFileExInfoStandard, &data)) {
+        if (FileSeam::GetFileAttributesExA(baseFile, GetFileExInfoStandard, &data)) {
             journal_.baseSize = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
             journal_.baseWriteTime = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
                                      data.ftLastWriteTime.dwLowDateTime;

@@ -10,6 +10,7 @@
 #include "core/journal/undo_report.h"
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/profile.h"
 #include "core/platform/text_routines.h"
@@ -74,7 +75,7 @@ void RemoveDrafts(const StartFacts& facts, RunJournal& journal, UndoOutcome& out
     for (const std::string& draft : journal.drafts) {
         const std::string path = JournalFilePath(journal, draft, facts.GameRoot, facts.SystemDir);
         MakeWritable(path.c_str());
-        if (DeleteFileA(path.c_str()))
+        if (FileSeam::DeleteFileA(path.c_str()))
             continue;
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
@@ -181,7 +182,7 @@ void PutDescriptorBack(const StartFacts& facts, RunJournal& journal, UndoOutcome
 
 bool IsFolder(const char* path)
 {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = FileSeam::GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -197,7 +198,7 @@ void ParkArchives(const StartFacts& facts, UndoOutcome& outcome)
         JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
         return;
     WIN32_FIND_DATAA entry;
-    OwnedFind search(FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
+    OwnedFind search(FileSeam::FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
     if (!search)
         return;
     do {
@@ -210,7 +211,7 @@ void ParkArchives(const StartFacts& facts, UndoOutcome& outcome)
             continue;
         if (!MoveFileReplacing(source, destination))
             Sort(outcome, source, GetLastError(), {source, destination}, ArchiveLeftText());
-    } while (FindNextFileA(search.get(), &entry));
+    } while (FileSeam::FindNextFileA(search.get(), &entry));
 }
 
 bool SameFailure(const UndoLeftOver& a, const UndoLeftOver& b)

@@ -1,4 +1,5 @@
 #include "core/mod_list/icon_file.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/local_file_win.h"
 #include "core/platform/owned_handles.h"
 
@@ -14,7 +15,7 @@ constexpr DWORD kLargestIconFile = 16u << 20;
 bool ReadExactly(HANDLE file, unsigned char* data, DWORD size)
 {
     DWORD read = 0;
-    return ReadFile(file, data, size, &read, nullptr) && read == size;
+    return FileSeam::ReadFile(file, data, size, &read, nullptr) && read == size;
 }
 
 } // namespace
@@ -26,13 +27,13 @@ bool IconSourceIsSafe(const char* path, char (&full)[kPathRoom])
         return false;
     HANDLE file = owned.get();
     unsigned char header[kIconHeaderSize];
-    const DWORD size = GetFileSize(file, nullptr);
+    const DWORD size = FileSeam::GetFileSize(file, nullptr);
     // Too small to hold any picture, or a size the file does not give.
     if (size == INVALID_FILE_SIZE || size < kIconHeaderSize || !ReadExactly(file, header, kIconHeaderSize))
         return false;
     if (!StartsLikeIconFile(header, kIconHeaderSize))
         return true;  // a program or library: the platform reads its resources
     std::vector<unsigned char> data(size <= kLargestIconFile ? size : 0);
-    return !data.empty() && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
+    return !data.empty() && FileSeam::SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
            ReadExactly(file, data.data(), size) && IconFileIsWhole(data.data(), data.size());
 }

@@ -8,6 +8,7 @@
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/list_pictures.h"
 #include "core/mod_list/mod_descriptor.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/starter_state.h"
@@ -33,13 +34,13 @@ void ParseEveryDescriptor()
     if (JoinStrings(pattern, g_state.SystemDir, "*.ini") == nullptr)
         return;
     WIN32_FIND_DATAA entry;
-    OwnedFind search(FindFirstFileA(pattern, &entry));
+    OwnedFind search(FileSeam::FindFirstFileA(pattern, &entry));
     if (!search)
         return;
     do {
         if (lstrcmpiA(entry.cFileName, kGameDescriptor) != 0)
             ParseInSystemDir(entry.cFileName);
-    } while (FindNextFileA(search.get(), &entry));
+    } while (FileSeam::FindNextFileA(search.get(), &entry));
 }
 
 } // namespace

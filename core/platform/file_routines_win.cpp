@@ -6,6 +6,7 @@
 
 #include "core/platform/draft_replace.h"
 #include "core/platform/draft_watch.h"
+#include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 
@@ -62,13 +63,13 @@ public:
     bool Flush(const std::string& draft) override { return FlushFileToDisk(draft.c_str()); }
     bool Replace(const std::string& draft) override
     {
-        return MoveFileExA(draft.c_str(), destination_, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+        return FileSeam::MoveFileExA(draft.c_str(), destination_, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     }
     void Discard(const std::string& draft) override
     {
         const DWORD error = GetLastError();
         MakeWritable(draft.c_str());
-        DeleteFileA(draft.c_str());
+        FileSeam::DeleteFileA(draft.c_str());
         SetLastError(error);
     }
     void Forget(const std::string& draft) override
@@ -106,13 +107,13 @@ bool MakeUniqueFile(const char* folder, const char* prefix, char (&path)[kPathRo
     const UINT first = (GetTickCount() ^ (GetCurrentProcessId() << 4)) & 0xFFFF;
     for (UINT step = 0; step < 0x10000; ++step) {
         const UINT unique = ((first + step) & 0xFFFF) == 0 ? 1 : (first + step) & 0xFFFF;
-        if (GetTempFileNameA(folder, prefix, unique, path) == 0)
+        if (FileSeam::GetTempFileNameA(folder, prefix, unique, path) == 0)
             return false;
-        if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
+        if (FileSeam::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
             continue;
         if (!record(path))
             return false;
-        OwnedFile file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        OwnedFile file(FileSeam::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file)
             return true;
         if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
@@ -124,8 +125,8 @@ bool MakeUniqueFile(const char* folder, const char* prefix, char (&path)[kPathRo
 
 bool FlushFileToDisk(const char* path)
 {
-    OwnedFile file(CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    return file && FlushFileBuffers(file.get());
+    OwnedFile file(FileSeam::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    return file && FileSeam::FlushFileBuffers(file.get());
 }
 
 bool IsHeldFileError(unsigned long error)
@@ -138,7 +139,7 @@ int FileExists(const char* path)
     if (path == nullptr || *path == '\0')
         return 0;
     WIN32_FIND_DATAA entry;
-    return OwnedFind(FindFirstFileA(path, &entry)) ? 1 : 0;
+    return OwnedFind(FileSeam::FindFirstFileA(path, &entry)) ? 1 : 0;
 }
 
 int CopyFileKeepTimes(const char* source, const char* destination)
@@ -148,18 +149,18 @@ int CopyFileKeepTimes(const char* source, const char* destination)
 
     FILETIME created, accessed, written;
     {
-        OwnedFile file(CreateFileA(source, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!file || !GetFileTime(file.get(), &created, &accessed, &written))
+        OwnedFile file(FileSeam::CreateFileA(source, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file || !FileSeam::GetFileTime(file.get(), &created, &accessed, &written))
             return 0;
     }
 
-    if (!CopyFileA(source, destination, FALSE))
+    if (!FileSeam::CopyFileA(source, destination, FALSE))
         return 0;
 
-    OwnedFile file(CreateFileA(destination, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    OwnedFile file(FileSeam::CreateFileA(destination, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file)
         return 0;
-    BOOL timesSet = SetFileTime(file.get(), &created, &accessed, &written);
+    BOOL timesSet = FileSeam::SetFileTime(file.get(), &created, &accessed, &written);
     return timesSet ? 1 : 0;
 }
 
@@ -185,7 +186,7 @@ int MoveFileReplacing(const char* source, const char* destination)
         return 1;
 
     // A read-only destination is refused, as the platform's delete would.
-    DWORD attributes = GetFileAttributesA(destination);
+    DWORD attributes = FileSeam::GetFileAttributesA(destination);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         SetLastError(ERROR_ACCESS_DENIED);
         return 0;
@@ -194,7 +195,7 @@ int MoveFileReplacing(const char* source, const char* destination)
     // Replace in one step, so that a failed move never leaves the destination
     // deleted while the source stays where it was.
     for (int attempt = 1;; ++attempt) {
-        if (MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING))
+        if (FileSeam::MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING))
             return 1;
         if (attempt == kMoveAttempts || !IsHeldFileError(GetLastError()))
             return 0;
@@ -205,7 +206,7 @@ int MoveFileReplacing(const char* source, const char* destination)
 bool CanReadFile(const char* path)
 {
     // Opened as the profile service opens a settings file.
-    OwnedFile file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    OwnedFile file(FileSeam::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file) {
         DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -215,9 +216,9 @@ bool CanReadFile(const char* path)
 
 void MakeWritable(const char* path)
 {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = FileSeam::GetFileAttributesA(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-        SetFileAttributesA(path, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+        FileSeam::SetFileAttributesA(path, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
 }
 
 bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*> paths)
@@ -230,14 +231,14 @@ bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*>
     // another program has open; a read-only file or one the user may not
     // write is refused the same way, for good.
     for (const char* path : paths) {
-        const DWORD attributes = GetFileAttributesA(path);
+        const DWORD attributes = FileSeam::GetFileAttributesA(path);
         if (attributes == INVALID_FILE_ATTRIBUTES)
             continue;
         if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
             return false;
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
             continue;
-        OwnedFile file(CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        OwnedFile file(FileSeam::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, 0, nullptr));
         if (!file && GetLastError() == ERROR_ACCESS_DENIED)
             return false;

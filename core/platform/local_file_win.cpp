@@ -1,5 +1,6 @@
 #include "core/platform/local_file_win.h"
 
+#include "core/platform/file_seam_win.h"
 #include "core/platform/path_class.h"
 
 namespace {
@@ -56,9 +57,9 @@ OwnedFile OpenLocalFile(const char* path, DWORD share, char (&full)[kPathRoom])
 {
     if (!LocalFilePath(path, full))
         return OwnedFile();
-    OwnedFile file(CreateFileA(full, GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    OwnedFile file(FileSeam::CreateFileA(full, GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     BY_HANDLE_FILE_INFORMATION facts;
-    if (file && (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &facts) ||
+    if (file && (FileSeam::GetFileType(file.get()) != FILE_TYPE_DISK || !FileSeam::GetFileInformationByHandle(file.get(), &facts) ||
                  (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
         file.reset();
         SetLastError(ERROR_BAD_FILE_TYPE);

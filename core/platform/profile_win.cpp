@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ std::size_t ReadProfileText(const char* path, const char* section, const char* k
     if (buffer == nullptr || room == 0)
         return 0;
     buffer[0] = '\0';
-    return GetPrivateProfileStringA(section, key, fallback, buffer, static_cast<DWORD>(room), path);
+    return FileSeam::GetPrivateProfileStringA(section, key, fallback, buffer, static_cast<DWORD>(room), path);
 }
 
 bool ReadProfileValueWhole(const char* path, const char* section, const char* key, std::string& value)
@@ -23,11 +24,11 @@ bool ReadProfileValueWhole(const char* path, const char* section, const char* ke
     std::vector<char> buffer(4100);
     for (;;) {
         DWORD room = static_cast<DWORD>(buffer.size());
-        DWORD count = GetPrivateProfileStringA(section, key, kMissingA, buffer.data(), room, path);
+        DWORD count = FileSeam::GetPrivateProfileStringA(section, key, kMissingA, buffer.data(), room, path);
         if (count + 1 < room) {
             value.assign(buffer.data(), count);
             if (value == kMissingA) {
-                count = GetPrivateProfileStringA(section, key, kMissingB, buffer.data(), room, path);
+                count = FileSeam::GetPrivateProfileStringA(section, key, kMissingB, buffer.data(), room, path);
                 if (std::string(buffer.data(), count) == kMissingB)
                     return false;
             }
@@ -43,12 +44,12 @@ std::size_t ReadProfileSection(const char* path, const char* section, char* buff
 {
     if (buffer == nullptr || room < 2)
         return 0;
-    return GetPrivateProfileSectionA(section, buffer, static_cast<DWORD>(room), path);
+    return FileSeam::GetPrivateProfileSectionA(section, buffer, static_cast<DWORD>(room), path);
 }
 
 int ReadProfileNumber(const char* path, const char* section, const char* key, int fallback)
 {
-    return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, path));
+    return static_cast<int>(FileSeam::GetPrivateProfileIntA(section, key, fallback, path));
 }
 
 bool WriteProfileText(const char* path, const char* section, const char* key, const char* value)
@@ -56,9 +57,9 @@ bool WriteProfileText(const char* path, const char* section, const char* key, co
     // The platform rewrites the whole file in place, so a crash in the middle
     // would leave it cut: an existing file is changed in a draft beside it,
     // which is put on disk and then replaces it in one step.
-    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD attributes = FileSeam::GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        if (!WritePrivateProfileStringA(section, key, value, path))
+        if (!FileSeam::WritePrivateProfileStringA(section, key, value, path))
             return false;
         FlushProfile(path);
         return true;
@@ -68,7 +69,7 @@ bool WriteProfileText(const char* path, const char* section, const char* key, co
         return false;
     }
     return ChangeThroughDraft(path, [&](const char* draft) {
-        return CopyFileA(path, draft, FALSE) && WritePrivateProfileStringA(section, key, value, draft);
+        return FileSeam::CopyFileA(path, draft, FALSE) && FileSeam::WritePrivateProfileStringA(section, key, value, draft);
     });
 }
 
@@ -76,6 +77,6 @@ void FlushProfile(const char* path)
 {
     // Settings are written straight to their file: what is left is to put
     // the file's data on disk.
-    WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
+    FileSeam::WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
     FlushFileToDisk(path);
 }

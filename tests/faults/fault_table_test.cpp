@@ -1,0 +1,311 @@
+// Every file call of a game run, and of the recovery after a run cut short,
+// made in turn to end the starter on the spot or to fail with each error the
+// platform gives; afterwards the next start must leave the installation as a
+// run without a fault leaves it, file by file, or have told the user and kept
+// its journal. Needs the fault-injecting build (STARTER_FILE_FAULTS).
+//
+// STARTER_FAULT_TABLE=full runs every call with every fault (scripts/test-
+// faults); otherwise a sample: every tenth call killed, and every call of the
+// second generation's undo failed with a sharing violation.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "faults/fault_installation.h"
+#include "faults/seam_log.h"
+#include "support/game_run.h"
+#include "support/installation.h"
+#include "support/snapshot.h"
+#include "support/starter_process.h"
+#include "support/wait.h"
+
+namespace {
+
+struct Fault {
+    const char* name;
+    bool writesOnly;  // only a WriteFile can be cut short
+};
+const Fault kFaults[] = {{"kill", false},  {"sharing", false}, {"access", false},
+                         {"full", false},  {"path", false},    {"short", true}};
+
+// Cases the current undo is known to fail, by table, call, file name and
+// fault: the sample shows them as known and goes on; the whole table counts
+// them as failed.
+struct KnownFailure {
+    const char* table;
+    const char* call;
+    const char* file;  // the end of the call's file
+    const char* fault;
+    const char* why;
+};
+const KnownFailure kKnownFailures[] = {
+    {"SecondGenerationRun", "GetPrivateProfileIntA", "\\Valdun.ini", "sharing",
+     "a failed read of gameAbnormalExit counts as an abnormal end: the saved dump is not kept"},
+    {"SecondGenerationRun", "FindFirstFileA", ".tmp", "sharing",
+     "a backup that cannot be looked for counts as put back: the mod's descriptor keeps the base's place"},
+};
+
+const KnownFailure* FindKnownFailure(const char* table, const SeamCall& call, const char* fault)
+{
+    for (const KnownFailure& known : kKnownFailures) {
+        const std::string file = known.file;
+        if (std::string(table) == known.table && call.call == known.call && std::string(fault) == known.fault &&
+            call.path.size() >= file.size() && call.path.compare(call.path.size() - file.size(), file.size(), file) == 0)
+            return &known;
+    }
+    return nullptr;
+}
+
+bool FullTable()
+{
+    const char* table = std::getenv("STARTER_FAULT_TABLE");
+    return table != nullptr && std::string(table) == "full";
+}
+
+// STARTER_FAULT_CALLS=FIRST-LAST and STARTER_FAULT_KINDS=kill,path,...
+// narrow a table to those calls and faults (to look into cases again).
+bool IsChosenFault(const Fault& fault)
+{
+    const char* kinds = std::getenv("STARTER_FAULT_KINDS");
+    if (kinds == nullptr || *kinds == '\0')
+        return true;
+    std::string list = ",";
+    list.append(kinds).append(",");
+    std::string wanted = ",";
+    wanted.append(fault.name).append(",");
+    return list.find(wanted) != std::string::npos;
+}
+
+bool InChosenCalls(long number)
+{
+    const char* range = std::getenv("STARTER_FAULT_CALLS");
+    if (range == nullptr || *range == '\0')
+        return true;
+    char* dash = nullptr;
+    const long first = std::strtol(range, &dash, 10);
+    const long last = *dash == '-' ? std::strtol(dash + 1, nullptr, 10) : first;
+    return number >= first && number <= last;
+}
+
+// A path as the table shows it: relative to its installation.
+std::string Shown(const std::string& path, const std::string& root)
+{
+    return path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
+}
+
+bool IsJournalCommit(const SeamCall& call)
+{
+    const std::string tail = std::string("\\") + kJournalName;
+    return call.call == "MoveFileExA" && call.detail.size() >= tail.size() &&
+           call.detail.compare(call.detail.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsJournalFile(const SeamCall& call)
+{
+    return call.path.find(kJournalName) != std::string::npos || call.detail.find(kJournalName) != std::string::npos;
+}
+
+// The call that records the game as started: the second of the two journal
+// saves that stand side by side, with no other file call between them (the
+// one before the game's start and the one after it).
+long GameStartedCall(const std::vector<SeamCall>& calls)
+{
+    long previousCommit = -1;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (!IsJournalCommit(calls[i]))
+            continue;
+        if (previousCommit >= 0) {
+            bool onlyJournal = true;
+            for (std::size_t j = previousCommit + 1; j < i; ++j)
+                onlyJournal = onlyJournal && IsJournalFile(calls[j]);
+            if (onlyJournal)
+                return calls[i].number;
+        }
+        previousCommit = static_cast<long>(i);
+    }
+    return 0;
+}
+
+// The call that removes the journal: the undo's last.
+long JournalRemovedCall(const std::vector<SeamCall>& calls)
+{
+    for (const SeamCall& call : calls) {
+        const std::string tail = std::string("\\") + kJournalName;
+        if (call.call == "DeleteFileA" && call.path.size() >= tail.size() &&
+            call.path.compare(call.path.size() - tail.size(), tail.size(), tail) == 0)
+            return call.number;
+    }
+    return 0;
+}
+
+enum class Table { Run, Recovery };
+
+struct TableCase {
+    const char* name;
+    bool firstGeneration;
+    Table table;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FaultTableTest : public testing::TestWithParam<TableCase> {
+protected:
+    // A run without a fault: its calls; it leaves the installation as it was.
+    void SetUp() override
+    {
+        const TableCase& c = GetParam();
+        GameInstallation reference(StarterBuild::Player);
+        LayOut(reference, c.firstGeneration);
+        expected_ = StateOf(reference);
+        Launch launch;
+        runCalls_ = LoggedRun(reference, kRunArguments, launch);
+        runRoot_ = reference.root();
+        ASSERT_FALSE(runCalls_.empty()) << "the starter logged no call: is this the fault-injecting build?";
+        ASSERT_TRUE(launch.told.empty()) << launch.told.front();
+        ASSERT_FALSE(reference.exists(kJournal));
+        ASSERT_EQ(Differences(expected_, StateOf(reference)), "") << "a run without a fault changed the installation";
+        gameStarted_ = GameStartedCall(runCalls_);
+        ASSERT_NE(gameStarted_, 0) << "no journal save records the game's start";
+
+        if (c.table == Table::Recovery) {
+            GameInstallation interrupted(StarterBuild::Player);
+            LayOut(interrupted, c.firstGeneration);
+            RunStarter(interrupted, kRunArguments, "", "kill", gameStarted_);
+            ASSERT_TRUE(interrupted.exists(kJournal)) << "the run killed after the game's start left no journal";
+            recoveryCalls_ = LoggedRun(interrupted, "", launch);
+            recoveryRoot_ = interrupted.root();
+            ASSERT_TRUE(launch.told.empty()) << launch.told.front();
+            ASSERT_EQ(Differences(expected_, StateOf(interrupted)), "");
+        }
+    }
+
+    const std::vector<SeamCall>& calls() const
+    {
+        return GetParam().table == Table::Run ? runCalls_ : recoveryCalls_;
+    }
+
+    // The calls of the undo: after the game's start in a run, up to the
+    // journal's removal in a recovery.
+    bool IsUndoCall(long number) const
+    {
+        if (GetParam().table == Table::Run)
+            return number > gameStarted_;
+        const long removed = JournalRemovedCall(recoveryCalls_);
+        return removed == 0 || number <= removed;
+    }
+
+    bool InSample(long number, const Fault& fault) const
+    {
+        if (FullTable())
+            return true;
+        // Every tenth call ended on the spot, and every call of the undo of
+        // the run with the most to undo failed as a held file fails.
+        const std::string name = fault.name;
+        const TableCase& c = GetParam();
+        return (name == "kill" && (number % 10 == 1 || number == static_cast<long>(calls().size()))) ||
+               (name == "sharing" && !c.firstGeneration && c.table == Table::Run && IsUndoCall(number));
+    }
+
+    // One case: the fault at call number, then the next start, then the
+    // comparison. Empty when it passes; otherwise what is wrong.
+    std::string RunCase(long number, const Fault& fault, std::string& how)
+    {
+        const TableCase& c = GetParam();
+        GameInstallation installation(StarterBuild::Player);
+        LayOut(installation, c.firstGeneration);
+        std::vector<std::string> told;
+        auto note = [&](const Launch& launch) {
+            told.insert(told.end(), launch.told.begin(), launch.told.end());
+            if (launch.stayedOpen)
+                told.push_back("<-start stayed open without a word>");
+        };
+        if (c.table == Table::Run) {
+            note(RunStarter(installation, kRunArguments, "", fault.name, number));
+        } else {
+            note(RunStarter(installation, kRunArguments, "", "kill", gameStarted_));
+            note(RunStarter(installation, "", "", fault.name, number));
+        }
+        note(RunStarter(installation, "", ""));
+
+        const bool journalKept = installation.exists(kJournal);
+        const std::string differences = Differences(expected_, StateOf(installation));
+        const bool silent = told.empty() ||
+                            std::all_of(told.begin(), told.end(), [](const std::string& t) { return t[0] == '<'; });
+        if (!told.empty()) {
+            how = "told \"" + told.front() + "\"";
+            for (char& ch : how) {
+                if (ch == '\r' || ch == '\n')
+                    ch = ' ';
+            }
+        }
+        if (differences.empty() && !journalKept)
+            return {};
+        if (journalKept && !silent) {
+            how += ", journal kept";
+            return {};
+        }
+        std::string first = differences.empty() ? "journal left without a word\n" : differences;
+        if (journalKept && !differences.empty())
+            first = "journal left; " + first;
+        return first.substr(0, first.find('\n'));
+    }
+
+    const std::string& root() const { return GetParam().table == Table::Run ? runRoot_ : recoveryRoot_; }
+
+    std::string runRoot_;
+    std::string recoveryRoot_;
+    std::vector<SeamCall> runCalls_;
+    std::vector<SeamCall> recoveryCalls_;
+    InstallationState expected_;
+    long gameStarted_ = 0;
+};
+
+TEST_P(FaultTableTest, EveryCallEndedOrFailedLosesNothing)
+{
+    const TableCase& c = GetParam();
+    std::printf("%s: %zu calls (the game's start recorded at call %ld)\n", c.name, calls().size(), gameStarted_);
+    int passed = 0;
+    int failed = 0;
+    const DWORD begin = GetTickCount();
+    for (const SeamCall& call : calls()) {
+        for (const Fault& fault : kFaults) {
+            if ((fault.writesOnly && call.call != "WriteFile") || !InSample(call.number, fault) ||
+                !InChosenCalls(call.number) || !IsChosenFault(fault))
+                continue;
+            std::string how;
+            const std::string wrong = RunCase(call.number, fault, how);
+            (wrong.empty() ? passed : failed)++;
+            std::printf("call %ld, %s %s%s%s, %s: %s%s%s\n", call.number, call.call.c_str(),
+                        Shown(call.path, root()).c_str(), call.detail.empty() ? "" : " ",
+                        Shown(call.detail, root()).c_str(), fault.name,
+                        wrong.empty() ? "passed" : "FAILED: ", wrong.c_str(),
+                        how.empty() ? "" : (" (" + how + ")").c_str());
+            std::fflush(stdout);
+            const KnownFailure* known = wrong.empty() ? nullptr : FindKnownFailure(c.name, call, fault.name);
+            if (known != nullptr && !FullTable())
+                std::printf("  known: %s\n", known->why);
+            else if (!wrong.empty())
+                ADD_FAILURE() << "call " << call.number << " " << call.call << ", " << fault.name << ": " << wrong;
+        }
+    }
+    std::printf("%s: %d passed, %d failed (%lu s)\n", c.name, passed, failed, (GetTickCount() - begin) / 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, FaultTableTest,
+                         testing::Values(TableCase{"FirstGenerationRun", true, Table::Run},
+                                         TableCase{"SecondGenerationRun", false, Table::Run},
+                                         TableCase{"FirstGenerationRecovery", true, Table::Recovery},
+                                         TableCase{"SecondGenerationRecovery", false, Table::Recovery}),
+                         [](const testing::TestParamInfo<TableCase>& item) { return std::string(item.param.name); });
+
+} // namespace
