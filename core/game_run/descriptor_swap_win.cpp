@@ -13,8 +13,7 @@ bool DeleteIfPresent(const char* path)
 {
     if (FileSeam::DeleteFileA(path))
         return true;
-    DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return IsAbsentFileError(GetLastError());
 }
 
 bool IsEmptyFile(const char* path)
@@ -47,6 +46,10 @@ bool PutBack(const RunJournal& journal, const char* base, const char* backup, De
     case DescriptorStep::BaseMoving:
     case DescriptorStep::BaseMoved:
         if (!FileExists(backup)) {
+            // A look that failed for another reason than absence (a held
+            // folder) proves nothing: the step waits for a retry.
+            if (!IsAbsentFileError(GetLastError()))
+                return false;
             // Moving, the base was not moved yet. Moved, it is back only if
             // what stands there is the original (an earlier format did not
             // record it: its base is taken as back).

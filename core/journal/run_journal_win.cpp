@@ -102,7 +102,7 @@ JournalRead LoadRunJournal(const char* systemDir, RunJournal& journal, unsigned 
     const std::string path = JournalPath(systemDir);
     if (FileSeam::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
         error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        if (IsAbsentFileError(error))
             return JournalRead::Absent;
         return JournalRead::Unreadable;
     }
@@ -122,7 +122,7 @@ bool RemoveRunJournal(const char* systemDir, unsigned long& error)
     if (FileSeam::DeleteFileA(JournalPath(systemDir).c_str()))
         return true;
     error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return IsAbsentFileError(error);
 }
 
 void RemoveRunJournalDraft(const char* systemDir)

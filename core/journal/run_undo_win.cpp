@@ -78,7 +78,7 @@ void RemoveDrafts(const StartFacts& facts, RunJournal& journal, UndoOutcome& out
         if (FileSeam::DeleteFileA(path.c_str()))
             continue;
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        if (IsAbsentFileError(error))
             continue;
         // A draft holds nothing of the user's: one that cannot go is left.
         if (FailureMayPassLater(error, {path.c_str()})) {

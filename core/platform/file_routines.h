@@ -7,7 +7,8 @@
 
 #include "core/platform/text_routines.h"
 
-// Nonzero when at least one directory entry matches path (* and ? allowed).
+// Nonzero when at least one directory entry matches path (* and ? allowed);
+// otherwise the last error says whether nothing matched or the look failed.
 int FileExists(const char* path);
 
 // Copies source over destination and gives the copy the source's creation,
@@ -45,6 +46,9 @@ int MoveFileReplacing(const char* source, const char* destination);
 
 // False when the file exists but cannot be read now (last error says why).
 bool CanReadFile(const char* path);
+
+// The file or its folder is not there.
+bool IsAbsentFileError(unsigned long error);
 
 // Sharing and lock violations: another program holds the file for now.
 bool IsHeldFileError(unsigned long error);

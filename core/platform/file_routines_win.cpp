@@ -129,6 +129,11 @@ bool FlushFileToDisk(const char* path)
     return file && FileSeam::FlushFileBuffers(file.get());
 }
 
+bool IsAbsentFileError(unsigned long error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 bool IsHeldFileError(unsigned long error)
 {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
@@ -178,8 +183,15 @@ int CopyFileWhole(const char* source, const char* destination)
 
 int MoveFileReplacing(const char* source, const char* destination)
 {
-    if (!FileExists(source) || destination == nullptr) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
+    if (destination == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!FileExists(source)) {
+        // A look that failed for another reason (a held folder) keeps its
+        // own error, so that the caller can offer to try again.
+        if (IsAbsentFileError(GetLastError()))
+            SetLastError(ERROR_FILE_NOT_FOUND);
         return 0;
     }
     if (lstrcmpiA(source, destination) == 0)
@@ -208,8 +220,7 @@ bool CanReadFile(const char* path)
     // Opened as the profile service opens a settings file.
     OwnedFile file(FileSeam::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file) {
-        DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return IsAbsentFileError(GetLastError());
     }
     return true;
 }

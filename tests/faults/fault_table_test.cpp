@@ -48,8 +48,6 @@ struct KnownFailure {
 const KnownFailure kKnownFailures[] = {
     {"SecondGenerationRun", "GetPrivateProfileIntA", "\\Valdun.ini", "sharing",
      "a failed read of gameAbnormalExit counts as an abnormal end: the saved dump is not kept"},
-    {"SecondGenerationRun", "FindFirstFileA", ".tmp", "sharing",
-     "a backup that cannot be looked for counts as put back: the mod's descriptor keeps the base's place"},
 };
 
 const KnownFailure* FindKnownFailure(const char* table, const SeamCall& call, const char* fault)
