@@ -20,24 +20,29 @@ void CALLBACK LookAtGame(HWND, UINT, UINT_PTR, DWORD)
         EndDialog(box, kGameEnded);
 }
 
+struct VisibleWindowSearch {
+    DWORD processId;
+    bool found;
+};
+
+// An enumeration callback needs the platform's calling convention, which a
+// lambda lacks in the 32-bit build.
+BOOL CALLBACK LookForVisibleWindow(HWND window, LPARAM parameter)
+{
+    auto& search = *reinterpret_cast<VisibleWindowSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.processId && IsWindowVisible(window)) {
+        search.found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 bool HasVisibleWindow(DWORD processId)
 {
-    struct Search {
-        DWORD processId;
-        bool found;
-    } search = {processId, false};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s.processId && IsWindowVisible(window)) {
-                s.found = true;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    VisibleWindowSearch search = {processId, false};
+    EnumWindows(LookForVisibleWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
