@@ -1,5 +1,6 @@
 #include "core/game_run/run_messages_win.h"
 
+#include "core/platform/labelled_box.h"
 #include "core/platform/message_text.h"
 #include "core/platform/resource_text.h"
 #include "core/platform/system_message.h"
@@ -53,11 +54,14 @@ std::string ArchiveNotActivatedText(const char* archive, DWORD error)
 
 bool AskStartWithoutChange(HWND owner, const std::string& what)
 {
-    const std::string question =
-        ResourceText(IDS_START_WITHOUT_CHANGE, "Start the game without this change?\n\nYes: the game starts, but the mod "
-                                          "does not run as its maker wrote it.\nNo: nothing is started, and every "
-                                          "file stays as it was.");
-    return ShowOwnMessage(owner, what + "\n\n" + question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    const std::string question = ResourceText(
+        IDS_START_WITHOUT_CHANGE, "Start the game without this change?\n\nStart without it: the game starts, but the "
+                                  "mod does not run as its maker wrote it.\nDon't start: nothing is started, and the "
+                                  "game's files are put back.");
+    return ShowLabelledBox(owner != nullptr && IsWindow(owner) ? owner : nullptr, what + "\n\n" + question,
+                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+                           {{IDYES, ResourceText(IDS_BUTTON_START_WITHOUT, "Start without it")},
+                            {IDNO, ResourceText(IDS_BUTTON_DO_NOT_START, "Don't start")}}) == IDYES;
 }
 
 void ShowStartNotListed(HWND owner, const char* descriptor)
