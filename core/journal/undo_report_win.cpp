@@ -5,19 +5,6 @@
 #include "core/platform/system_message.h"
 #include "resources/resource_ids.h"
 
-namespace {
-
-// The system's text for error, without the line end it comes with.
-std::string Reason(DWORD error)
-{
-    std::string text = SystemMessageText(error);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-        text.pop_back();
-    return text;
-}
-
-} // namespace
-
 std::string OverrideLeftText(const JournalOverride& entry, const std::string& currentValue)
 {
     // The section is kept as the descriptor's override line gives it, which
@@ -44,7 +31,7 @@ void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers)
     std::string text = ResourceText(IDS_UNDO_LEFT_HEADER);
     for (const UndoLeftOver& item : leftOvers) {
         text += "\n\n" + item.file;
-        if (const std::string reason = Reason(item.error); !reason.empty())
+        if (const std::string reason = SystemReason(item.error); !reason.empty())
             text += "\n" + reason;
         if (!item.meaning.empty())
             text += "\n" + item.meaning;
@@ -55,7 +42,7 @@ void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers)
 
 bool AskAboutHeldFile(HWND owner, const UndoFailure& held)
 {
-    const std::string text = ResourceTextWith(IDS_UNDO_HELD, {held.file, Reason(held.error)});
+    const std::string text = ResourceTextWith(IDS_UNDO_HELD, {held.file, SystemReason(held.error)});
     return ShowLabelledBox(owner, text, MB_RETRYCANCEL | MB_ICONWARNING,
                            {{IDRETRY, ResourceText(IDS_BUTTON_TRY_AGAIN)},
                             {IDCANCEL, ResourceText(IDS_BUTTON_LEAVE_FOR_NOW)}}) == IDRETRY;

@@ -1,6 +1,8 @@
 #include "core/platform/message_text.h"
 
-std::string FillPlaceholders(const char* pattern, std::initializer_list<const char*> values)
+#include <vector>
+
+std::string FillPlaceholders(const char* pattern, const char* const* values, std::size_t count)
 {
     std::string text;
     if (pattern == nullptr)
@@ -13,12 +15,21 @@ std::string FillPlaceholders(const char* pattern, std::initializer_list<const ch
             ++c;
         } else if (c[1] >= '1' && c[1] <= '9') {
             const std::size_t index = static_cast<std::size_t>(c[1] - '1');
-            if (index < values.size() && values.begin()[index] != nullptr)
-                text += values.begin()[index];
+            if (index < count && values[index] != nullptr)
+                text += values[index];
             ++c;
         } else {
             text += *c;
         }
     }
     return text;
+}
+
+std::string FillPlaceholders(const std::string& pattern, std::initializer_list<std::string> values)
+{
+    std::vector<const char*> texts;
+    texts.reserve(values.size());
+    for (const std::string& value : values)
+        texts.push_back(value.c_str());
+    return FillPlaceholders(pattern.c_str(), texts.data(), texts.size());
 }

@@ -4,13 +4,13 @@
 #include <initializer_list>
 #include <string>
 
-// text with each "%1", "%2", ... replaced by the argument of that number;
-// a number without an argument stands for nothing (no Windows header: the
-// lookup of a text is in resource_text_win.cpp).
-std::string FillPlaceholders(const std::string& text, std::initializer_list<std::string> arguments);
-
-// The text of id; empty when the string table has none.
+// The text of id, converted to the ANSI code page; empty when the string
+// table has none.
 std::string ResourceText(unsigned id);
+
+// The text of id, or english when the string table has none (the core's own
+// tests carry no resources).
+std::string ResourceText(unsigned id, const char* english);
 
 // The text of id with each "%1", "%2", ... replaced by the argument of that
 // number (texts may order them as their language needs).

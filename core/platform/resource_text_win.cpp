@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "core/platform/message_text.h"
+
 std::string ResourceText(unsigned id)
 {
     // With a room of 0, LoadStringW gives a pointer to the resource's own
@@ -16,6 +18,12 @@ std::string ResourceText(unsigned id)
     std::string text(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_ACP, 0, wide, length, text.data(), size, nullptr, nullptr);
     return text;
+}
+
+std::string ResourceText(unsigned id, const char* english)
+{
+    std::string text = ResourceText(id);
+    return text.empty() ? std::string(english) : text;
 }
 
 std::string ResourceTextWith(unsigned id, std::initializer_list<std::string> arguments)

@@ -12,6 +12,14 @@ inline constexpr char kMessageCaption[] = "ValdunStarter";
 // platform has none.
 std::string SystemMessageText(DWORD error);
 
+// The same without the line end the platform puts after it.
+std::string SystemReason(DWORD error);
+
+// Shows text in a box owned by owner (when it is still a window), captioned
+// kMessageCaption, with the buttons and icon of style. Returns the pressed
+// button.
+int ShowOwnMessage(HWND owner, const std::string& text, UINT style);
+
 // Shows the system's text for error in the user's default language; shows
 // nothing when the platform has no text for it.
 void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon);

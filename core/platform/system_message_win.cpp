@@ -11,6 +11,19 @@ std::string SystemMessageText(DWORD error)
     return length != 0 && text ? std::string(text.get()) : std::string();
 }
 
+std::string SystemReason(DWORD error)
+{
+    std::string text = SystemMessageText(error);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+int ShowOwnMessage(HWND owner, const std::string& text, UINT style)
+{
+    return MessageBoxA(owner != nullptr && IsWindow(owner) ? owner : nullptr, text.c_str(), kMessageCaption, style);
+}
+
 void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon)
 {
     const std::string text = SystemMessageText(error);

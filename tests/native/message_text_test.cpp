@@ -12,3 +12,14 @@ TEST(FillPlaceholders, PutsEachValueInItsPlace)
     EXPECT_EQ(FillPlaceholders("%x %0", {"a"}), "%x %0");
     EXPECT_EQ(FillPlaceholders(nullptr, {"a"}), "");
 }
+
+TEST(FillPlaceholders, TakesTextsAsValues)
+{
+    const std::string pattern = "[%1] %2=%3 (before: %4)";
+    const std::string section = "GAME", key = "Speed", value = "9", before = "1";
+    EXPECT_EQ(FillPlaceholders(pattern, {section, key, value, before}), "[GAME] Speed=9 (before: 1)");
+    // A language may order them otherwise; without its value a number stands
+    // for nothing, and other percents stay.
+    EXPECT_EQ(FillPlaceholders(std::string("%2 / %3 left, 50% done, %1 %"), {std::string("a"), std::string("100%1")}),
+              "100%1 /  left, 50% done, a %");
+}
