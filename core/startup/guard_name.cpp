@@ -1,6 +1,5 @@
 #include "core/startup/guard_name.h"
 
-#include <cstdio>
 #include <cstring>
 
 void CutGuardNameFromPath(char* path)
@@ -29,10 +28,23 @@ bool ExtendGuardName(char* name, std::size_t room)
     return true;
 }
 
+namespace {
+
+// Fixed-width lower-case hexadecimal, as "%0Nx" writes it, without the
+// runtime's formatter, which alone would outweigh the starter's own code.
+void AppendHex(std::string& text, unsigned long long value, int digits)
+{
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        text += "0123456789abcdef"[(value >> shift) & 0xF];
+}
+
+} // namespace
+
 std::string GuardNameForFolder(const FolderIdentity& folder)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "ValdunStarter folder %08x-%016llx", static_cast<unsigned>(folder.volume),
-                  static_cast<unsigned long long>(folder.index));
+    std::string name = "ValdunStarter folder ";
+    AppendHex(name, folder.volume, 8);
+    name += '-';
+    AppendHex(name, folder.index, 16);
     return name;
 }

@@ -132,3 +132,14 @@ TEST(GuardNameTest, ExtendStopsAtTheRoom)
 }
 
 } // namespace
+
+TEST(GuardNameForFolder, NamesTheVolumeAndTheFileIndexInFixedWidthHexadecimal)
+{
+    FolderIdentity folder;
+    folder.volume = 0x1234abcdu;
+    folder.index = 0x0000000100000002ull;
+    EXPECT_EQ(GuardNameForFolder(folder), "ValdunStarter folder 1234abcd-0000000100000002");
+    folder.volume = 0xffffffffu;
+    folder.index = 0xfedcba9876543210ull;
+    EXPECT_EQ(GuardNameForFolder(folder), "ValdunStarter folder ffffffff-fedcba9876543210");
+}

@@ -36,7 +36,8 @@ bool MakeFifo(const std::string& path)
     // The command interpreter's own "start" passes the arguments on as they stand.
     std::string command = std::string("cmd.exe /c start /unix /usr/bin/mkfifo ") + hostPath;
     HeapFree(GetProcessHeap(), 0, hostPath);
-    STARTUPINFOA startup = {sizeof startup};
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return false;
