@@ -33,17 +33,8 @@ public:
     // normal end).
     UndoFailureInstallation()
     {
-        installation.installStandIn("waiting_game", "System\\Valdun2.exe");
-        installation.writeFile("System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n[GAME]\r\nworld=valdun\r\n");
-        installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=mine.mod\r\n[MOD]\r\nBase=ValdunGame\r\n"
-                                                    "[OVERRIDES]\r\nGAME.speed=9\r\n[OVERRIDES_SP]\r\nSOUND.volume=0\r\n");
-        installation.writeFile("System\\Valdun.ini", "[GAME]\r\nspeed=1\r\n[INTERNAL]\r\ngameAbnormalExit=0\r\n");
-        installation.writeFile("System\\Corvel.ini", "[SOUND]\r\nvolume=7\r\n");
-        installation.writeFile("Data\\modarko\\mine.mod", "the mod's archive");
+        LayOutSecondGenerationRun(installation, "mine.mod");
         installation.writeFile("Data\\modarko\\other.mod", "another mod's archive");
-        installation.writeFile("arkos_valdungame.dmp", "the saved dump");
-        // The live dump is the saved one's copy, as after the last run.
-        CopyFileA(installation.path("arkos_valdungame.dmp").c_str(), installation.path("ARKOS.DMP").c_str(), FALSE);
         // Files of the user that look like the starter's own.
         installation.writeFile("System\\Valdun.ini.new", "the user's notes");
         installation.writeFile("ARKOS.DMP.new", "the user's dump copy");

@@ -53,17 +53,7 @@ protected:
     // leaves its settings as they are, gameAbnormalExit 0 among them.
     void SetUp() override
     {
-        installation.installStandIn("waiting_game", "System\\Valdun2.exe");
-        installation.writeFile("System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n[GAME]\r\nworld=valdun\r\n");
-        installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=held.mod\r\n[MOD]\r\nBase=ValdunGame\r\n"
-                                                    "[OVERRIDES]\r\nGAME.speed=9\r\n[OVERRIDES_SP]\r\nSOUND.volume=0\r\n");
-        installation.writeFile("System\\Valdun.ini", "[GAME]\r\nspeed=1\r\n[INTERNAL]\r\ngameAbnormalExit=0\r\n");
-        installation.writeFile("System\\Corvel.ini", "[SOUND]\r\nvolume=7\r\n");
-        installation.writeFile("Data\\modarko\\held.mod", "the mod's archive");
-        installation.writeFile("arkos_valdungame.dmp", "the saved dump");
-        // The live dump is the saved one's copy, as after the last run.
-        ASSERT_TRUE(CopyFileA(installation.path("arkos_valdungame.dmp").c_str(),
-                              installation.path("ARKOS.DMP").c_str(), FALSE));
+        ASSERT_TRUE(LayOutSecondGenerationRun(installation, "held.mod"));
     }
 
     std::string HeldPath() const

@@ -58,6 +58,22 @@ int StandInStarts(const GameInstallation& installation)
     return static_cast<int>(std::count(runs.begin(), runs.end(), '\n'));
 }
 
+bool LayOutSecondGenerationRun(const GameInstallation& installation, const std::string& archive)
+{
+    installation.installStandIn("waiting_game", "System\\Valdun2.exe");
+    installation.writeFile("System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n[GAME]\r\nworld=valdun\r\n");
+    installation.writeFile("System\\mymod.ini", "[FILES]\r\nARKO=" + archive +
+                                                  "\r\n[MOD]\r\nBase=ValdunGame\r\n"
+                                                  "[OVERRIDES]\r\nGAME.speed=9\r\n[OVERRIDES_SP]\r\nSOUND.volume=0\r\n");
+    installation.writeFile("System\\Valdun.ini", "[GAME]\r\nspeed=1\r\n[INTERNAL]\r\ngameAbnormalExit=0\r\n");
+    installation.writeFile("System\\Corvel.ini", "[SOUND]\r\nvolume=7\r\n");
+    installation.writeFile("Data\\modarko\\" + archive, "the mod's archive");
+    installation.writeFile("arkos_valdungame.dmp", "the saved dump");
+    // The live dump is the saved one's copy, as after the last run.
+    return CopyFileA(installation.path("arkos_valdungame.dmp").c_str(), installation.path("ARKOS.DMP").c_str(),
+                     FALSE) != FALSE;
+}
+
 bool SelectModRow(const StarterProcess& starter, const char* name)
 {
     std::vector<ListRow> rows = ReadListRows(starter.control(1001));

@@ -26,6 +26,13 @@ void StopStandIn(const GameInstallation& installation);
 // How many times a stand-in game started in this installation.
 int StandInStarts(const GameInstallation& installation);
 
+// Lays out a second-generation run of "mymod" for the waiting stand-in game:
+// the mod stands in for ValdunGame, overrides one value in each settings
+// file, brings archive out of Data\modarko, and the live dump is a copy of
+// the saved one; the game leaves gameAbnormalExit 0 (a normal end). False
+// when the live dump could not be laid.
+bool LayOutSecondGenerationRun(const GameInstallation& installation, const std::string& archive);
+
 // Selects the row whose label holds name; false when there is none.
 bool SelectModRow(const StarterProcess& starter, const char* name);
 // Clicks the play button as a mouse click would.
