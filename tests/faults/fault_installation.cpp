@@ -209,8 +209,9 @@ Launch RunStarter(const GameInstallation& installation, const char* arguments, c
                 idleSince = GetTickCount();
             if (!runsByItself || !launch.told.empty() || GetTickCount() - idleSince > ScaledTimeout(3000)) {
                 launch.stayedOpen = runsByItself && launch.told.empty();
-                starter.close();
-                starter.waitForExit(10000);
+                PostMessageA(MainDialog(starter.id()), WM_SYSCOMMAND, SC_CLOSE, 0);
+                if (starter.waitForExit(10000) == STILL_ACTIVE)
+                    launch.told.push_back("<did not end when closed>");
                 break;
             }
         } else {

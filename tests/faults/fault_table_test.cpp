@@ -5,8 +5,8 @@
 // its journal. Needs the fault-injecting build (STARTER_FILE_FAULTS).
 //
 // STARTER_FAULT_TABLE=full runs every call with every fault (scripts/test-
-// faults); otherwise a sample: every fortieth call killed, and every fifth
-// call of the second generation's undo failed with a sharing violation.
+// faults); otherwise a sample: every tenth call killed, and every call of
+// the second generation's undo failed with a sharing violation.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -206,14 +206,13 @@ protected:
     {
         if (FullTable())
             return true;
-        // Every fortieth call and the last ended on the spot, and every
-        // fifth call of the undo of the run with the most to undo failed as
-        // a held file fails: a few minutes, within the regular test run.
+        // Every tenth call and the last ended on the spot, and every call of
+        // the undo of the run with the most to undo failed as a held file
+        // fails: a few minutes, within the regular test run.
         const std::string name = fault.name;
         const TableCase& c = GetParam();
-        return (name == "kill" && (number % 40 == 1 || number == static_cast<long>(calls().size()))) ||
-               (name == "sharing" && !c.firstGeneration && c.table == Table::Run && IsUndoCall(number) &&
-                number % 5 == 0);
+        return (name == "kill" && (number % 10 == 1 || number == static_cast<long>(calls().size()))) ||
+               (name == "sharing" && !c.firstGeneration && c.table == Table::Run && IsUndoCall(number));
     }
 
     // One case: the fault at call number, then the next start, then the

@@ -26,19 +26,27 @@ if [ -f "$STARTER_BUILD_DIR/xvfb/display" ]; then
   export DISPLAY
 fi
 
-# Creates the prefix once; concurrent callers wait for the first.
+# Creates the prefix once; concurrent callers wait for the first. A prefix
+# made by an older set-up (another mark) is made again.
+STARTER_PREFIX_MARK=2
+wine_prefix_current() {
+  [ "$(cat "$WINEPREFIX/.starter-ready" 2>/dev/null)" = "$STARTER_PREFIX_MARK" ]
+}
 wine_prefix_ready() {
-  [ -f "$WINEPREFIX/.starter-ready" ] && return 0
+  wine_prefix_current && return 0
   mkdir -p "$STARTER_BUILD_DIR"
   (
     flock 8
-    if [ ! -f "$WINEPREFIX/.starter-ready" ]; then
+    if ! wine_prefix_current; then
       rm -rf "$WINEPREFIX"
       "$STARTER_WINE" wineboot -i </dev/null >/dev/null 2>&1
       # Without a window manager Wine draws the captions itself.
       "$STARTER_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+      # Nor is there one to withdraw a hidden window: a managed window's hide
+      # (every closed box and dialog) would wait two seconds for it in vain.
+      "$STARTER_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
       wineserver -w
-      touch "$WINEPREFIX/.starter-ready"
+      echo "$STARTER_PREFIX_MARK" >"$WINEPREFIX/.starter-ready"
     fi
   ) 8>"$STARTER_BUILD_DIR/wineprefix.lock"
   [ -f "$WINEPREFIX/.starter-ready" ]
