@@ -14,9 +14,13 @@ bool NameDumpFiles(DumpFiles& dump, const char* gameRoot, const char* base);
 // good (0) once the copy replaced it whole; only then is the saved dump
 // consumed.
 void PlaceSavedDump(const DumpFiles& dump, const char* gameSettingsFile);
-// After a normal end (gameAbnormalExit 0), keeps a whole copy of the live
-// dump. False, with the last error set, when it cannot.
-bool KeepDumpAfterNormalEnd(const DumpFiles& dump, const char* gameSettingsFile);
+// Whether the game last ended normally (gameAbnormalExit 0; a missing value
+// is no normal end). False, with the last error set, when the settings file
+// cannot be read: the answer is not known yet.
+bool ReadGameEndedNormally(const char* gameSettingsFile, bool& normalEnd);
+// Keeps a whole copy of the live dump as the base's saved one. False, with
+// the last error set, when it cannot.
+bool KeepLiveDump(const DumpFiles& dump);
 // Tells the game to build its dump anew at its next start (gameAbnormalExit
 // 1): the saved dump could not be kept, or there was nothing to keep.
 bool TellGameToRebuildDump(const char* gameSettingsFile);

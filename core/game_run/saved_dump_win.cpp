@@ -38,10 +38,16 @@ void PlaceSavedDump(const DumpFiles& dump, const char* gameSettingsFile)
         FileSeam::DeleteFileA(dump.savedDump);
 }
 
-bool KeepDumpAfterNormalEnd(const DumpFiles& dump, const char* gameSettingsFile)
+bool ReadGameEndedNormally(const char* gameSettingsFile, bool& normalEnd)
 {
-    if (ReadProfileNumber(gameSettingsFile, kInternalSection, kAbnormalExitKey, 1) != 0)
-        return true;
+    int abnormalExit = 1;
+    const bool read = ReadProfileNumber(gameSettingsFile, kInternalSection, kAbnormalExitKey, 1, abnormalExit);
+    normalEnd = read && abnormalExit == 0;
+    return read;
+}
+
+bool KeepLiveDump(const DumpFiles& dump)
+{
     return CopyFileWhole(dump.liveDump, dump.savedDump) != 0;
 }
 

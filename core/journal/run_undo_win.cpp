@@ -102,19 +102,20 @@ void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outc
         if (journal.gameStarting) {
             // The game ran: its dump is kept only after a normal end, which
             // a settings file held by another program cannot tell yet.
-            if (!CanReadFile(settings.c_str())) {
+            bool normalEnd = false;
+            if (!CanReadFile(settings.c_str()) || !ReadGameEndedNormally(settings.c_str(), normalEnd)) {
                 const DWORD error = GetLastError();
                 if (FailureMayPassLater(error, {settings.c_str()})) {
                     outcome.held.push_back({settings, error});
                     return;
                 }
                 kept = false;
-            } else {
-                kept = KeepDumpAfterNormalEnd(dump, settings.c_str());
+            } else if (normalEnd) {
+                kept = KeepLiveDump(dump);
             }
         } else if (!FileExists(dump.savedDump)) {
             // Cut short after the saved dump went live: the live one is its copy.
-            kept = CopyFileWhole(dump.liveDump, dump.savedDump) != 0;
+            kept = KeepLiveDump(dump);
         }
         if (!kept) {
             const DWORD error = GetLastError();

@@ -27,8 +27,10 @@ bool ReadProfileValueWhole(const char* path, const char* section, const char* ke
 // or empty section.
 std::size_t ReadProfileSection(const char* path, const char* section, char* buffer, std::size_t room);
 
-// Reads a decimal value; the default when the key is missing.
-int ReadProfileNumber(const char* path, const char* section, const char* key, int fallback);
+// Reads a decimal value; the default when the key or the file is missing.
+// False, with the last error set, when the file is there but cannot be read
+// (the platform's service then gives the default without a word).
+bool ReadProfileNumber(const char* path, const char* section, const char* key, int fallback, int& value);
 
 // Writes a value, creating file, section or key as needed. An existing file is
 // replaced in one step by a changed copy, never left cut. True on success; a

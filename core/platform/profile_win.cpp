@@ -5,6 +5,7 @@
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 
+#include <climits>
 #include <vector>
 
 std::size_t ReadProfileText(const char* path, const char* section, const char* key,
@@ -47,9 +48,18 @@ std::size_t ReadProfileSection(const char* path, const char* section, char* buff
     return FileSeam::GetPrivateProfileSectionA(section, buffer, static_cast<DWORD>(room), path);
 }
 
-int ReadProfileNumber(const char* path, const char* section, const char* key, int fallback)
+bool ReadProfileNumber(const char* path, const char* section, const char* key, int fallback, int& value)
 {
-    return static_cast<int>(FileSeam::GetPrivateProfileIntA(section, key, fallback, path));
+    // No value is ever this one: it stands for "nothing read", whose cause
+    // only the last error tells.
+    constexpr INT kNothingRead = INT_MIN;
+    SetLastError(ERROR_SUCCESS);
+    value = static_cast<int>(FileSeam::GetPrivateProfileIntA(section, key, kNothingRead, path));
+    if (value != kNothingRead)
+        return true;
+    const DWORD error = GetLastError();
+    value = fallback;
+    return error == ERROR_SUCCESS || IsAbsentFileError(error);
 }
 
 bool WriteProfileText(const char* path, const char* section, const char* key, const char* value)

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -45,10 +46,9 @@ struct KnownFailure {
     const char* fault;
     const char* why;
 };
-const KnownFailure kKnownFailures[] = {
-    {"SecondGenerationRun", "GetPrivateProfileIntA", "\\Valdun.ini", "sharing",
-     "a failed read of gameAbnormalExit counts as an abnormal end: the saved dump is not kept"},
-};
+// None now; an entry reads {"SecondGenerationRun", "GetPrivateProfileIntA",
+// "\\Valdun.ini", "sharing", "why it fails"}.
+constexpr std::array<KnownFailure, 0> kKnownFailures{};
 
 const KnownFailure* FindKnownFailure(const char* table, const SeamCall& call, const char* fault)
 {

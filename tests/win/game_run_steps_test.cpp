@@ -103,8 +103,9 @@ TEST(DescriptorSwap, AMissingBackupIsDoneOnlyWhenTheOriginalStandsThere)
         EXPECT_EQ(PutBaseDescriptorBack(system.path().c_str(), recording.recorder.journal(), failure, &left),
                   originalBack);
         EXPECT_EQ(left, originalBack ? DescriptorLeft::None : DescriptorLeft::Lost);
-        if (!originalBack)
+        if (!originalBack) {
             EXPECT_EQ(failure.file, system / "base.ini");
+        }
     }
 }
 
@@ -188,7 +189,11 @@ protected:
     DumpFiles dump{};
     std::string settings = root / "Valdun.ini";
     void SetUp() override { ASSERT_TRUE(NameDumpFiles(dump, root.path().c_str(), "mymod")); }
-    int abnormalExit() const { return ReadProfileNumber(settings.c_str(), "INTERNAL", "gameAbnormalExit", -1); }
+    int abnormalExit() const
+    {
+        int value = -2;
+        return ReadProfileNumber(settings.c_str(), "INTERNAL", "gameAbnormalExit", -1, value) ? value : -2;
+    }
 };
 
 TEST_F(DumpTest, SavedDumpIsPutInPlaceAndTheGameToldItIsGood)
@@ -240,17 +245,34 @@ TEST_P(DumpAfterEndTest, IsKeptOnlyAfterANormalEnd)
 {
     if (*GetParam().settings != '\0')
         root.write("Valdun.ini", GetParam().settings);
+    bool normalEnd = !GetParam().kept;
+    ASSERT_TRUE(ReadGameEndedNormally(settings.c_str(), normalEnd));
+    EXPECT_EQ(normalEnd, GetParam().kept);
+}
+
+TEST_F(DumpTest, AHeldSettingsFileLeavesTheEndUnknown)
+{
+    root.write("Valdun.ini", "[INTERNAL]\r\ngameAbnormalExit=0\r\n");
+    HANDLE held = CreateFileA(settings.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    bool normalEnd = true;
+    const bool read = ReadGameEndedNormally(settings.c_str(), normalEnd);
+    const DWORD error = GetLastError();
+    CloseHandle(held);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+}
+
+TEST_F(DumpTest, KeptDumpIsAWholeCopyWithItsTimes)
+{
     root.write("ARKOS.DMP", "fresh");
     ASSERT_TRUE(WriteFileTimes(root / "ARKOS.DMP", kOldTimes));
-    KeepDumpAfterNormalEnd(dump, settings.c_str());
-    ASSERT_EQ(root.exists("arkos_mymod.dmp"), GetParam().kept);
-    EXPECT_TRUE(root.exists("ARKOS.DMP"));
-    if (GetParam().kept) {
-        EXPECT_EQ(root.read("arkos_mymod.dmp"), "fresh");
-        FileTimes times;
-        ASSERT_TRUE(ReadFileTimes(root / "arkos_mymod.dmp", times));
-        EXPECT_TRUE(times.written == kOldTimes.written);
-    }
+    ASSERT_TRUE(KeepLiveDump(dump));
+    EXPECT_EQ(root.read("ARKOS.DMP"), "fresh");
+    EXPECT_EQ(root.read("arkos_mymod.dmp"), "fresh");
+    FileTimes times;
+    ASSERT_TRUE(ReadFileTimes(root / "arkos_mymod.dmp", times));
+    EXPECT_TRUE(times.written == kOldTimes.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, DumpAfterEndTest,

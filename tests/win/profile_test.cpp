@@ -24,8 +24,13 @@ TEST(Profile, ReadsWithDefaultsAndCutsToTheRoom)
     EXPECT_EQ(ReadProfileText(path.c_str(), "Game", "Name", "", small), 3u);
     EXPECT_STREQ(small, "Val");
 
-    EXPECT_EQ(ReadProfileNumber(path.c_str(), "INTERNAL", "gameAbnormalExit", 1), 0);
-    EXPECT_EQ(ReadProfileNumber(path.c_str(), "INTERNAL", "missing", 1), 1);
+    int number = -1;
+    EXPECT_TRUE(ReadProfileNumber(path.c_str(), "INTERNAL", "gameAbnormalExit", 1, number));
+    EXPECT_EQ(number, 0);
+    EXPECT_TRUE(ReadProfileNumber(path.c_str(), "INTERNAL", "missing", 1, number));
+    EXPECT_EQ(number, 1);
+    EXPECT_TRUE(ReadProfileNumber((folder / "missing.ini").c_str(), "INTERNAL", "gameAbnormalExit", 1, number));
+    EXPECT_EQ(number, 1);
     EXPECT_EQ(ReadProfileText((folder / "missing.ini").c_str(), "Game", "Name", "dflt", value), 4u);
 }
 
