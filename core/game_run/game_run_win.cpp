@@ -39,27 +39,32 @@ struct RunFiles {
     DumpFiles dump;
 };
 
-// The base descriptor as the file system spells it, so that it comes back
-// under its own name (the record holds the base in lower case).
-bool NameBaseDescriptor(char (&path)[kPathRoom], const char* systemDir, const char* base)
-{
-    if (JoinStrings(path, systemDir, base, ".ini", nullptr) == nullptr)
-        return false;
-    WIN32_FIND_DATAA entry;
-    if (!OwnedFind(FileSeam::FindFirstFileA(path, &entry)))
-        return true;
-    return lstrcmpiA(entry.cFileName, FileNamePart(path)) != 0 ||
-           JoinStrings(path, systemDir, entry.cFileName, nullptr) != nullptr;
-}
-
 bool NameRunFiles(RunFiles& files, const ModRecord& mod, const StartFacts& facts)
 {
     const char* systemDir = facts.SystemDir;
     return JoinStrings(files.modDescriptor, systemDir, mod.name, ".ini", nullptr) != nullptr &&
-           NameBaseDescriptor(files.baseDescriptor, systemDir, mod.base) &&
+           JoinStrings(files.baseDescriptor, systemDir, mod.base, ".ini", nullptr) != nullptr &&
            JoinStrings(files.gameSettings, systemDir, "Valdun.ini", nullptr) != nullptr &&
            JoinStrings(files.addonSettings, systemDir, "Corvel.ini", nullptr) != nullptr &&
            NameDumpFiles(files.dump, facts.GameRoot, mod.base);
+}
+
+// The base descriptor as the file system spells it, so that it comes back
+// under its own name (the record holds the base in lower case). False, with
+// the last error set, when the folder cannot be looked into now: a name
+// taken on a guess would rename the user's file.
+bool SpellBaseDescriptor(char (&path)[kPathRoom])
+{
+    WIN32_FIND_DATAA entry;
+    if (!OwnedFind(FileSeam::FindFirstFileA(path, &entry)))
+        return IsAbsentFileError(GetLastError());
+    char spelt[kPathRoom];
+    CopyText(spelt, path);
+    const char* name = FileNamePart(path);
+    spelt[name - path] = '\0';
+    if (lstrcmpiA(entry.cFileName, name) == 0 && AppendStrings(spelt, entry.cFileName) != nullptr)
+        CopyText(path, spelt);
+    return true;
 }
 
 bool SwapsDescriptor(const ModRecord& mod)
@@ -134,6 +139,10 @@ bool ActivateModArchives(HWND dialog, const ModRecord& mod, const StartFacts& fa
 // refuse it), and the user is asked whether to go on without them.
 StepOutcome ApplyModOverrides(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecorder& recorder)
 {
+    if (const char* unread = recorder.unreadSettings())
+        return AskStartWithoutChange(dialog, OverridesNotWrittenText(unread, recorder.unreadError()))
+                   ? StepOutcome::Done
+                   : StepOutcome::Declined;
     const char* failed = nullptr;
     if (!ApplyOverrides(mod.overrides, files.gameSettings))
         failed = files.gameSettings;
@@ -272,10 +281,12 @@ void RunGame(HWND dialog)
             mod = ReadSelectedModAgain(*mod);
         RunFiles files;
         if (mod != nullptr && NamesStayInTheirFolders(dialog, *mod)) {
-            if (NameRunFiles(files, *mod, facts))
-                PlayWithUndo(dialog, *mod, files, facts);
-            else
+            if (!NameRunFiles(files, *mod, facts))
                 ShowPathTooLong(dialog, PathThatDoesNotFit(*mod, facts).c_str());
+            else if (!SpellBaseDescriptor(files.baseDescriptor))
+                ShowFileMessage(dialog, files.baseDescriptor, GetLastError(), MB_OK | MB_ICONERROR);
+            else
+                PlayWithUndo(dialog, *mod, files, facts);
         }
     }
     UnlockDialog(dialog);

@@ -2,15 +2,25 @@
 
 #include <vector>
 
+#include <windows.h>
+
+#include "core/platform/file_routines.h"
 #include "core/platform/profile.h"
 
 bool ApplyOverrides(OverrideEntry* list, const char* settingsFile)
 {
     for (OverrideEntry* entry = list; entry != nullptr; entry = entry->next) {
         const char* section = entry->line.c_str();
-        if (!ReadProfileValueWhole(settingsFile, section, entry->key, entry->savedValue) ||
-            entry->savedValue.empty())
+        if (!ReadProfileValueWhole(settingsFile, section, entry->key, entry->savedValue)) {
+            // A value that cannot be read could not be put back.
+            if (!IsAbsentFileError(GetLastError())) {
+                entry->savedValue.clear();
+                return false;
+            }
             entry->savedValue = InvalidMarker;
+        } else if (entry->savedValue.empty()) {
+            entry->savedValue = InvalidMarker;
+        }
         if (entry->savedValue != InvalidMarker && !WriteProfileText(settingsFile, section, entry->key, entry->value)) {
             entry->savedValue.clear();  // not applied: nothing to put back
             return false;

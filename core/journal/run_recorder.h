@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "core/journal/run_journal.h"
 #include "core/mod_list/mod_record.h"
 #include "core/platform/draft_watch.h"
@@ -22,7 +24,9 @@ public:
     bool Begin();
     bool RecordDescriptorStep(DescriptorStep step, const char* baseFile, const char* backupFile = "");
     // Records the current values of every key that the mod's override lists
-    // will change, before any of them is written.
+    // will change, before any of them is written. A settings file whose
+    // values cannot be read is named by unreadSettings: no override may then
+    // be written, since its value could not be put back.
     bool RecordOverrides(const ModRecord& mod, const char* gameSettings, const char* addonSettings);
     // The overrides are all back as they were (or were never written): the
     // journal drops them.
@@ -39,6 +43,8 @@ public:
     // True once a journal is on disk, so that there may be something to undo.
     bool begun() const { return begun_; }
     DWORD saveError() const { return saveError_; }
+    const char* unreadSettings() const { return unreadSettings_.empty() ? nullptr : unreadSettings_.c_str(); }
+    DWORD unreadError() const { return unreadError_; }
     // What the run changed, for the undo.
     RunJournal& journal() { return journal_; }
 
@@ -51,4 +57,6 @@ private:
     RunJournal journal_;
     bool begun_ = false;
     DWORD saveError_ = 0;
+    std::string unreadSettings_;
+    DWORD unreadError_ = 0;
 };

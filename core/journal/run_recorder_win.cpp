@@ -1,6 +1,7 @@
 #include "core/journal/run_recorder.h"
 
 #include "core/journal/run_journal.h"
+#include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/profile.h"
 
@@ -60,8 +61,13 @@ void RunRecorder::AddOverrides(const OverrideEntry* list, SettingsFile file, con
     for (const OverrideEntry* entry = list; entry != nullptr; entry = entry->next) {
         std::string value;
         // Only keys that exist with a value are ever changed by a run.
-        if (ReadProfileValueWhole(path, entry->line.c_str(), entry->key, value) && !value.empty() && value != InvalidMarker)
-            journal_.overrides.push_back({file, entry->line, entry->key, value});
+        if (ReadProfileValueWhole(path, entry->line.c_str(), entry->key, value)) {
+            if (!value.empty() && value != InvalidMarker)
+                journal_.overrides.push_back({file, entry->line, entry->key, value});
+        } else if (const DWORD error = GetLastError(); !IsAbsentFileError(error) && unreadSettings_.empty()) {
+            unreadSettings_ = path;
+            unreadError_ = error;
+        }
     }
 }
 

@@ -96,7 +96,15 @@ bool ParseModDescriptor(const char* descriptorPath)
     CopyText(record->name, fileName);
     record->name[fileNameLength > 4 ? fileNameLength - 4 : 0] = '\0';
     CharLowerA(record->name);
-    ReadProfileText(path, "MOD", "Base", record->name, record->base);
+    // A descriptor that cannot be read now is not taken for one without a
+    // base: its run would play the wrong descriptor.
+    std::string base;
+    if (ReadProfileValueWhole(path, "MOD", "Base", base)) {
+        CopyText(record->base, base.c_str());
+    } else if (!IsAbsentFileError(GetLastError())) {
+        delete record;
+        return false;
+    }
     DropIniExtension(record->base);
     if (record->base[0] == '\0')
         CopyText(record->base, record->name);

@@ -57,9 +57,9 @@ bool IsHeldFileError(unsigned long error);
 bool MayBeHeldFileError(unsigned long error);
 
 // After a file step failed with error on paths: true when waiting may help
-// (a file held by another program, a full disk); false when no retry can
-// change it (a read-only file, no right to write, a name that does not
-// exist or cannot be spelt).
+// (a file held by another program, a full disk, a folder not found that is
+// there again); false when no retry can change it (a read-only file, no right
+// to write, a name that does not exist or cannot be spelt).
 bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*> paths);
 
 // Clears the read-only attribute of a file the starter made itself and will

@@ -236,6 +236,15 @@ bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*>
 {
     if (IsHeldFileError(error) || error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
         return true;
+    if (error == ERROR_PATH_NOT_FOUND) {
+        // A folder not found, yet there: its drive or share was away for a
+        // moment.
+        for (const char* path : paths) {
+            if (FileSeam::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
+                return true;
+        }
+        return false;
+    }
     if (error != ERROR_ACCESS_DENIED)
         return false;
     // A denied access is how the platform refuses to replace or delete a file

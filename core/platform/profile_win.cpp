@@ -19,25 +19,36 @@ std::size_t ReadProfileText(const char* path, const char* section, const char* k
 
 bool ReadProfileValueWhole(const char* path, const char* section, const char* key, std::string& value)
 {
-    // Two different defaults tell a missing key from a value equal to either.
+    // The service gives the default for a missing key, for a file it cannot
+    // read, and for a value equal to it: the last error tells the second,
+    // and a second default the third.
     static const char kMissingA[] = "\x01missing-a\x01";
     static const char kMissingB[] = "\x01missing-b\x01";
+    const char* fallback = kMissingA;
     std::vector<char> buffer(4100);
     for (;;) {
-        DWORD room = static_cast<DWORD>(buffer.size());
-        DWORD count = FileSeam::GetPrivateProfileStringA(section, key, kMissingA, buffer.data(), room, path);
-        if (count + 1 < room) {
-            value.assign(buffer.data(), count);
-            if (value == kMissingA) {
-                count = FileSeam::GetPrivateProfileStringA(section, key, kMissingB, buffer.data(), room, path);
-                if (std::string(buffer.data(), count) == kMissingB)
-                    return false;
+        const DWORD room = static_cast<DWORD>(buffer.size());
+        SetLastError(ERROR_SUCCESS);
+        const DWORD count = FileSeam::GetPrivateProfileStringA(section, key, fallback, buffer.data(), room, path);
+        if (count + 1 >= room) {
+            if (buffer.size() >= (1u << 26)) {  // a settings value of 64 MB is not a setting
+                SetLastError(ERROR_FILE_TOO_LARGE);
+                return false;
             }
-            return true;
+            buffer.resize(buffer.size() * 4);
+            continue;
         }
-        if (buffer.size() >= (1u << 26))  // a settings value of 64 MB is not a setting
+        value.assign(buffer.data(), count);
+        if (value != fallback)
+            return true;
+        const DWORD error = GetLastError();
+        if (error != ERROR_SUCCESS && !IsAbsentFileError(error))
             return false;
-        buffer.resize(buffer.size() * 4);
+        if (fallback == kMissingB) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return false;
+        }
+        fallback = kMissingB;
     }
 }
 

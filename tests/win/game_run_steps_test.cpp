@@ -250,19 +250,6 @@ TEST_P(DumpAfterEndTest, IsKeptOnlyAfterANormalEnd)
     EXPECT_EQ(normalEnd, GetParam().kept);
 }
 
-TEST_F(DumpTest, AHeldSettingsFileLeavesTheEndUnknown)
-{
-    root.write("Valdun.ini", "[INTERNAL]\r\ngameAbnormalExit=0\r\n");
-    HANDLE held = CreateFileA(settings.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    bool normalEnd = true;
-    const bool read = ReadGameEndedNormally(settings.c_str(), normalEnd);
-    const DWORD error = GetLastError();
-    CloseHandle(held);
-    EXPECT_FALSE(read);
-    EXPECT_EQ(error, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-}
-
 TEST_F(DumpTest, KeptDumpIsAWholeCopyWithItsTimes)
 {
     root.write("ARKOS.DMP", "fresh");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/platform/file_routines.h"
 #include "temp_folder.h"
 
 namespace {
@@ -63,6 +64,33 @@ TEST(Profile, WritesAndReadsLongValuesWhole)
     ASSERT_TRUE(WriteProfileText(path.c_str(), "Game", "Empty", ""));
     ASSERT_TRUE(ReadProfileValueWhole(path.c_str(), "Game", "Empty", read));
     EXPECT_EQ(read, "");
+}
+
+// The platform gives the default for a file it cannot read; a value read so
+// would be taken for the user's own.
+TEST(Profile, AFileHeldByAnotherProgramIsNoMissingValue)
+{
+    TempFolder folder;
+    folder.write("Valdun.ini", "[GAME]\r\nspeed=3\r\n[INTERNAL]\r\ngameAbnormalExit=0\r\n");
+    const std::string path = folder / "Valdun.ini";
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::string text;
+    const bool textRead = ReadProfileValueWhole(path.c_str(), "GAME", "speed", text);
+    const DWORD textError = GetLastError();
+    int number = 0;
+    const bool numberRead = ReadProfileNumber(path.c_str(), "INTERNAL", "gameAbnormalExit", 1, number);
+    const DWORD numberError = GetLastError();
+    CloseHandle(held);
+    EXPECT_FALSE(textRead);
+    EXPECT_EQ(textError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    EXPECT_FALSE(numberRead);
+    EXPECT_EQ(numberError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+
+    EXPECT_FALSE(ReadProfileValueWhole(path.c_str(), "GAME", "missing", text));
+    EXPECT_TRUE(IsAbsentFileError(GetLastError()));
+    EXPECT_FALSE(ReadProfileValueWhole((folder / "none.ini").c_str(), "GAME", "speed", text));
+    EXPECT_TRUE(IsAbsentFileError(GetLastError()));
 }
 
 } // namespace
