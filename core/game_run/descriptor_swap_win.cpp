@@ -47,8 +47,9 @@ bool PutBack(const RunJournal& journal, const char* base, const char* backup, De
     case DescriptorStep::BaseMoved:
         if (!FileExists(backup)) {
             // A look that failed for another reason than absence (a held
-            // folder) proves nothing: the step waits for a retry.
-            if (!IsAbsentFileError(GetLastError()))
+            // folder, a folder away for a moment) proves nothing: the step
+            // waits for a retry.
+            if (GetLastError() != ERROR_FILE_NOT_FOUND)
                 return false;
             // Moving, the base was not moved yet. Moved, it is back only if
             // what stands there is the original (an earlier format did not
@@ -76,7 +77,14 @@ bool PutBack(const RunJournal& journal, const char* base, const char* backup, De
 SwapResult SwapInModDescriptor(const char* systemDir, const char* modDescriptor, const char* baseDescriptor,
                                RunRecorder& recorder, DWORD& error)
 {
-    if (FileExists(baseDescriptor)) {
+    const bool baseThere = FileExists(baseDescriptor);
+    if (!baseThere && GetLastError() != ERROR_FILE_NOT_FOUND) {
+        // A look that failed for another reason proves no absence: copying
+        // over a base not set aside would lose it.
+        error = GetLastError();
+        return SwapResult::NotSwapped;
+    }
+    if (baseThere) {
         char backupFile[kPathRoom];
         // The backup's name is recorded before the file exists, so that an
         // undo never takes another "ini*.tmp" for it.
@@ -105,8 +113,13 @@ SwapResult SwapInModDescriptor(const char* systemDir, const char* modDescriptor,
     } else if (!recorder.RecordDescriptorStep(DescriptorStep::CopiedWithoutBackup, baseDescriptor)) {
         return SwapResult::JournalFailed;
     }
-    if (!CopyFileKeepTimes(modDescriptor, baseDescriptor)) {
+    // The base is aside or was never there: a file in its place now is no
+    // file of the run's, and stays.
+    if (!CopyFileKeepTimes(modDescriptor, baseDescriptor, false)) {
         error = GetLastError();
+        if (error == ERROR_FILE_EXISTS && !baseThere)
+            return recorder.RecordDescriptorStep(DescriptorStep::Untouched, "") ? SwapResult::NotSwapped
+                                                                                : SwapResult::JournalFailed;
         // The base comes back now, so that a run without the mod's descriptor
         // has the user's own; what cannot come back now, the undo brings.
         UndoFailure failure;

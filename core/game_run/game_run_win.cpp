@@ -57,7 +57,7 @@ bool SpellBaseDescriptor(char (&path)[kPathRoom])
 {
     WIN32_FIND_DATAA entry;
     if (!OwnedFind(FileSeam::FindFirstFileA(path, &entry)))
-        return IsAbsentFileError(GetLastError());
+        return GetLastError() == ERROR_FILE_NOT_FOUND;  // its own folder is there
     char spelt[kPathRoom];
     CopyText(spelt, path);
     const char* name = FileNamePart(path);

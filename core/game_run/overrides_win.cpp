@@ -1,10 +1,9 @@
 #include "core/game_run/overrides.h"
 
-#include <vector>
-
 #include <windows.h>
 
-#include "core/platform/file_routines.h"
+#include <vector>
+
 #include "core/platform/profile.h"
 
 bool ApplyOverrides(OverrideEntry* list, const char* settingsFile)
@@ -13,7 +12,7 @@ bool ApplyOverrides(OverrideEntry* list, const char* settingsFile)
         const char* section = entry->line.c_str();
         if (!ReadProfileValueWhole(settingsFile, section, entry->key, entry->savedValue)) {
             // A value that cannot be read could not be put back.
-            if (!IsAbsentFileError(GetLastError())) {
+            if (GetLastError() != ERROR_FILE_NOT_FOUND) {
                 entry->savedValue.clear();
                 return false;
             }

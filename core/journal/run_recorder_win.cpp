@@ -1,7 +1,6 @@
 #include "core/journal/run_recorder.h"
 
 #include "core/journal/run_journal.h"
-#include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/profile.h"
 
@@ -64,7 +63,7 @@ void RunRecorder::AddOverrides(const OverrideEntry* list, SettingsFile file, con
         if (ReadProfileValueWhole(path, entry->line.c_str(), entry->key, value)) {
             if (!value.empty() && value != InvalidMarker)
                 journal_.overrides.push_back({file, entry->line, entry->key, value});
-        } else if (const DWORD error = GetLastError(); !IsAbsentFileError(error) && unreadSettings_.empty()) {
+        } else if (const DWORD error = GetLastError(); error != ERROR_FILE_NOT_FOUND && unreadSettings_.empty()) {
             unreadSettings_ = path;
             unreadError_ = error;
         }

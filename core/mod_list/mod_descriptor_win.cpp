@@ -101,7 +101,7 @@ bool ParseModDescriptor(const char* descriptorPath)
     std::string base;
     if (ReadProfileValueWhole(path, "MOD", "Base", base)) {
         CopyText(record->base, base.c_str());
-    } else if (!IsAbsentFileError(GetLastError())) {
+    } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
         delete record;
         return false;
     }

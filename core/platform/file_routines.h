@@ -12,8 +12,9 @@
 int FileExists(const char* path);
 
 // Copies source over destination and gives the copy the source's creation,
-// last-access and last-write times. Nonzero when all of that succeeded.
-int CopyFileKeepTimes(const char* source, const char* destination);
+// last-access and last-write times. Nonzero when all of that succeeded. With
+// replace false, an existing destination is left alone (ERROR_FILE_EXISTS).
+int CopyFileKeepTimes(const char* source, const char* destination, bool replace = true);
 
 // Copies source over destination in one step: the copy, with the source's
 // times, goes to a draft beside destination (draft_replace.h), is put on disk,

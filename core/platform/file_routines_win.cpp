@@ -147,7 +147,7 @@ int FileExists(const char* path)
     return OwnedFind(FileSeam::FindFirstFileA(path, &entry)) ? 1 : 0;
 }
 
-int CopyFileKeepTimes(const char* source, const char* destination)
+int CopyFileKeepTimes(const char* source, const char* destination, bool replace)
 {
     if (!FileExists(source) || destination == nullptr)
         return 0;
@@ -159,7 +159,7 @@ int CopyFileKeepTimes(const char* source, const char* destination)
             return 0;
     }
 
-    if (!FileSeam::CopyFileA(source, destination, FALSE))
+    if (!FileSeam::CopyFileA(source, destination, replace ? FALSE : TRUE))
         return 0;
 
     OwnedFile file(FileSeam::CreateFileA(destination, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -187,13 +187,10 @@ int MoveFileReplacing(const char* source, const char* destination)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (!FileExists(source)) {
-        // A look that failed for another reason (a held folder) keeps its
-        // own error, so that the caller can offer to try again.
-        if (IsAbsentFileError(GetLastError()))
-            SetLastError(ERROR_FILE_NOT_FOUND);
+    // A look that failed keeps its own error: one for another reason than
+    // absence (a held folder, one away for a moment) may pass.
+    if (!FileExists(source))
         return 0;
-    }
     if (lstrcmpiA(source, destination) == 0)
         return 1;
 
@@ -232,18 +229,39 @@ void MakeWritable(const char* path)
         FileSeam::SetFileAttributesA(path, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
 }
 
+namespace {
+
+bool FolderOfFileExists(const char* path)
+{
+    char folder[kPathRoom];
+    if (!CopyText(folder, path))
+        return false;
+    char* end = nullptr;  // past the last separator, which stays: "C:\"
+    for (char* c = folder; *c != '\0'; ++c) {
+        if (*c == '\\' || *c == '/')
+            end = c + 1;
+    }
+    if (end == nullptr)
+        return true;  // the current folder
+    *end = '\0';
+    const DWORD attributes = FileSeam::GetFileAttributesA(folder);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+} // namespace
+
 bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*> paths)
 {
     if (IsHeldFileError(error) || error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
         return true;
     if (error == ERROR_PATH_NOT_FOUND) {
-        // A folder not found, yet there: its drive or share was away for a
-        // moment.
+        // Every folder named is there again: its drive or share was away
+        // for a moment.
         for (const char* path : paths) {
-            if (FileSeam::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
-                return true;
+            if (!FolderOfFileExists(path))
+                return false;
         }
-        return false;
+        return paths.size() > 0;
     }
     if (error != ERROR_ACCESS_DENIED)
         return false;

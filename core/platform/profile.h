@@ -20,8 +20,8 @@ std::size_t ReadProfileText(const char* path, const char* section, const char* k
 }
 
 // Reads a value whole, however long it is. False when the key or the file is
-// missing (the last error is then an absent-file error, see IsAbsentFileError)
-// or when the file cannot be read (the last error says why).
+// missing (the last error is then ERROR_FILE_NOT_FOUND) or when the file
+// cannot be read (the last error says why).
 bool ReadProfileValueWhole(const char* path, const char* section, const char* key, std::string& value);
 
 // Reads every line of a section ("key=value", each terminated, one more

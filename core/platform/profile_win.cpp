@@ -8,6 +8,18 @@
 #include <climits>
 #include <vector>
 
+namespace {
+
+// What the service leaves after giving the default for a missing key or
+// file. A folder not found is no such answer: the settings files lie in the
+// starter's own folder, so that one was away for a moment.
+bool IsMissingValueError(DWORD error)
+{
+    return error == ERROR_SUCCESS || error == ERROR_FILE_NOT_FOUND;
+}
+
+} // namespace
+
 std::size_t ReadProfileText(const char* path, const char* section, const char* key,
                             const char* fallback, char* buffer, std::size_t room)
 {
@@ -42,7 +54,7 @@ bool ReadProfileValueWhole(const char* path, const char* section, const char* ke
         if (value != fallback)
             return true;
         const DWORD error = GetLastError();
-        if (error != ERROR_SUCCESS && !IsAbsentFileError(error))
+        if (!IsMissingValueError(error))
             return false;
         if (fallback == kMissingB) {
             SetLastError(ERROR_FILE_NOT_FOUND);
@@ -70,7 +82,7 @@ bool ReadProfileNumber(const char* path, const char* section, const char* key, i
         return true;
     const DWORD error = GetLastError();
     value = fallback;
-    return error == ERROR_SUCCESS || IsAbsentFileError(error);
+    return IsMissingValueError(error);
 }
 
 bool WriteProfileText(const char* path, const char* section, const char* key, const char* value)

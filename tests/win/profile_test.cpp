@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/platform/file_routines.h"
 #include "temp_folder.h"
 
 namespace {
@@ -88,9 +87,9 @@ TEST(Profile, AFileHeldByAnotherProgramIsNoMissingValue)
     EXPECT_EQ(numberError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
 
     EXPECT_FALSE(ReadProfileValueWhole(path.c_str(), "GAME", "missing", text));
-    EXPECT_TRUE(IsAbsentFileError(GetLastError()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(ReadProfileValueWhole((folder / "none.ini").c_str(), "GAME", "speed", text));
-    EXPECT_TRUE(IsAbsentFileError(GetLastError()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 
 } // namespace
