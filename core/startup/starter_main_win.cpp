@@ -78,7 +78,10 @@ void FindDirectories()
         SetCurrentDirectoryA(path);
 
     GetCurrentDirectoryA(kPathRoom, g_state.SystemDir);
-    g_state.FirstGeneration = !FileExists("Valdun2.exe");
+    // Only a second-generation game that is surely absent makes the first
+    // generation: a look that failed otherwise would make a recovery skip
+    // the saved dump.
+    g_state.FirstGeneration = !FileExists("Valdun2.exe") && GetLastError() == ERROR_FILE_NOT_FOUND;
     std::size_t end = lstrlenA(g_state.SystemDir);
     if (end == 0 || g_state.SystemDir[end - 1] != '\\')
         AppendStrings(g_state.SystemDir, "\\");
