@@ -58,12 +58,10 @@ bool SpellBaseDescriptor(char (&path)[kPathRoom])
     WIN32_FIND_DATAA entry;
     if (!OwnedFind(FileSeam::FindFirstFileA(path, &entry)))
         return GetLastError() == ERROR_FILE_NOT_FOUND;  // its own folder is there
-    char spelt[kPathRoom];
-    CopyText(spelt, path);
-    const char* name = FileNamePart(path);
-    spelt[name - path] = '\0';
-    if (lstrcmpiA(entry.cFileName, name) == 0 && AppendStrings(spelt, entry.cFileName) != nullptr)
-        CopyText(path, spelt);
+    // A name equal but for letter case has the same length: it fits.
+    char* name = path + (FileNamePart(path) - path);
+    if (lstrcmpiA(entry.cFileName, name) == 0)
+        CopyText(name, kPathRoom - (name - path), entry.cFileName);
     return true;
 }
 
