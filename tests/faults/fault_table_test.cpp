@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,32 @@ bool InChosenCalls(long number)
     return number >= first && number <= last;
 }
 
+// A call as two installations laid out alike make it: without the
+// installation's folder (in whatever spelling the call names it), the unique
+// part of a draft's or backup's name and the length of a read or write (the
+// journal holds the folder's identity), which differ from one installation to
+// the next.
+std::string Comparable(const SeamCall& call, const std::string& root)
+{
+    auto plain = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return c == '/' ? '\\' : static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const std::string folder = plain(root);
+    const std::regex unique(R"((^|\\)(vsd|ini)[0-9a-f]{1,4}\.tmp)");
+    auto comparable = [&](const std::string& text) {
+        std::string shown = plain(text);
+        for (auto at = shown.find(folder); at != std::string::npos; at = shown.find(folder, at))
+            shown.erase(at, folder.size());
+        return std::regex_replace(shown, unique, "$1$2????.tmp");
+    };
+    std::string detail = comparable(call.detail);
+    if (call.call == "ReadFile" || call.call == "WriteFile")
+        detail = std::regex_replace(detail, std::regex("[0-9]+"), "#");
+    return call.call + " " + comparable(call.path) + " " + detail;
+}
+
 // A path as the table shows it: relative to its installation.
 std::string Shown(const std::string& path, const std::string& root)
 {
@@ -145,15 +173,45 @@ long JournalRemovedCall(const std::vector<SeamCall>& calls)
 
 enum class Table { Run, Recovery };
 
+// Each table's cases are dealt round in turn to its slices, each a test of
+// its own, so that ctest runs one table on as many cores as it is given.
+// STARTER_FAULT_SLICES=N deals them to the first N only (the others are
+// skipped): fewer slices, fewer set-up runs where there are few cores.
+constexpr int kSlices = 8;
+
+int SlicesInUse()
+{
+    const char* count = std::getenv("STARTER_FAULT_SLICES");
+    const long slices = count != nullptr ? std::strtol(count, nullptr, 10) : kSlices;
+    return slices >= 1 && slices <= kSlices ? static_cast<int>(slices) : kSlices;
+}
+
 struct TableCase {
     const char* name;
     bool firstGeneration;
     Table table;
+    int slice;  // 0 to kSlices - 1
 };
 
 void PrintTo(const TableCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.name << ", slice " << c.slice + 1;
+}
+
+std::vector<TableCase> AllSlices()
+{
+    const TableCase tables[] = {{"FirstGenerationRun", true, Table::Run, 0},
+                                {"SecondGenerationRun", false, Table::Run, 0},
+                                {"FirstGenerationRecovery", true, Table::Recovery, 0},
+                                {"SecondGenerationRecovery", false, Table::Recovery, 0}};
+    std::vector<TableCase> slices;
+    for (const TableCase& table : tables) {
+        for (int slice = 0; slice < kSlices; ++slice) {
+            slices.push_back(table);
+            slices.back().slice = slice;
+        }
+    }
+    return slices;
 }
 
 class FaultTableTest : public testing::TestWithParam<TableCase> {
@@ -162,6 +220,8 @@ protected:
     void SetUp() override
     {
         const TableCase& c = GetParam();
+        if (c.slice >= SlicesInUse())
+            GTEST_SKIP() << "STARTER_FAULT_SLICES deals no case to this slice";
         GameInstallation reference(StarterBuild::Player);
         LayOut(reference, c.firstGeneration);
         expected_ = StateOf(reference);
@@ -215,6 +275,26 @@ protected:
                (name == "sharing" && !c.firstGeneration && c.table == Table::Run && IsUndoCall(number));
     }
 
+    // Empty when call number of a start's calls (made in the installation at
+    // root) is the call of that number without a fault; otherwise what it was.
+    static std::string Stray(const std::vector<SeamCall>& made, const std::string& root,
+                             const std::vector<SeamCall>& expected, const std::string& expectedRoot, long number)
+    {
+        auto numbered = [number](const std::vector<SeamCall>& calls) -> const SeamCall* {
+            auto found = std::find_if(calls.begin(), calls.end(),
+                                      [number](const SeamCall& call) { return call.number == number; });
+            return found != calls.end() ? &*found : nullptr;
+        };
+        const SeamCall* want = numbered(expected);
+        const SeamCall* got = numbered(made);
+        if (got == nullptr)
+            return "the fault's call " + std::to_string(number) + " never came (" + std::to_string(made.size()) +
+                   " calls)";
+        if (want == nullptr || Comparable(*got, root) != Comparable(*want, expectedRoot))
+            return "the fault fell on " + Comparable(*got, root) + " instead";
+        return {};
+    }
+
     // One case: the fault at call number, then the next start, then the
     // comparison. Empty when it passes; otherwise what is wrong.
     std::string RunCase(long number, const Fault& fault, std::string& how)
@@ -228,12 +308,25 @@ protected:
             if (launch.stayedOpen)
                 told.push_back("<-start stayed open without a word>");
         };
+        // Each fault must fall on the call the table names; a start that
+        // strayed from the run without a fault proves nothing of that call.
+        std::string strayed;
+        auto faulted = [&](const char* arguments, const std::vector<SeamCall>& expected,
+                           const std::string& expectedRoot, const char* name, long at) {
+            Launch launch;
+            const std::vector<SeamCall> made = LoggedRun(installation, arguments, launch, name, at);
+            note(launch);
+            if (strayed.empty())
+                strayed = Stray(made, installation.root(), expected, expectedRoot, at);
+        };
         if (c.table == Table::Run) {
-            note(RunStarter(installation, kRunArguments, "", fault.name, number));
+            faulted(kRunArguments, runCalls_, runRoot_, fault.name, number);
         } else {
-            note(RunStarter(installation, kRunArguments, "", "kill", gameStarted_));
-            note(RunStarter(installation, "", "", fault.name, number));
+            faulted(kRunArguments, runCalls_, runRoot_, "kill", gameStarted_);
+            faulted("", recoveryCalls_, recoveryRoot_, fault.name, number);
         }
+        if (!strayed.empty())
+            return strayed;
         note(RunStarter(installation, "", ""));
 
         const bool journalKept = installation.exists(kJournal);
@@ -272,14 +365,19 @@ protected:
 TEST_P(FaultTableTest, EveryCallEndedOrFailedLosesNothing)
 {
     const TableCase& c = GetParam();
-    std::printf("%s: %zu calls (the game's start recorded at call %ld)\n", c.name, calls().size(), gameStarted_);
+    const int slices = SlicesInUse();
+    std::printf("%s, slice %d of %d: %zu calls (the game's start recorded at call %ld)\n", c.name, c.slice + 1,
+                slices, calls().size(), gameStarted_);
     int passed = 0;
     int failed = 0;
+    int dealt = 0;
     const DWORD begin = GetTickCount();
     for (const SeamCall& call : calls()) {
         for (const Fault& fault : kFaults) {
             if ((fault.writesOnly && call.call != "WriteFile") || !InSample(call.number, fault) ||
                 !InChosenCalls(call.number) || !IsChosenFault(fault))
+                continue;
+            if (dealt++ % slices != c.slice)
                 continue;
             std::string how;
             const std::string wrong = RunCase(call.number, fault, how);
@@ -297,14 +395,13 @@ TEST_P(FaultTableTest, EveryCallEndedOrFailedLosesNothing)
                 ADD_FAILURE() << "call " << call.number << " " << call.call << ", " << fault.name << ": " << wrong;
         }
     }
-    std::printf("%s: %d passed, %d failed (%lu s)\n", c.name, passed, failed, (GetTickCount() - begin) / 1000);
+    std::printf("%s, slice %d of %d: %d passed, %d failed (%lu s)\n", c.name, c.slice + 1, slices, passed, failed,
+                (GetTickCount() - begin) / 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, FaultTableTest,
-                         testing::Values(TableCase{"FirstGenerationRun", true, Table::Run},
-                                         TableCase{"SecondGenerationRun", false, Table::Run},
-                                         TableCase{"FirstGenerationRecovery", true, Table::Recovery},
-                                         TableCase{"SecondGenerationRecovery", false, Table::Recovery}),
-                         [](const testing::TestParamInfo<TableCase>& item) { return std::string(item.param.name); });
+INSTANTIATE_TEST_SUITE_P(Generations, FaultTableTest, testing::ValuesIn(AllSlices()),
+                         [](const testing::TestParamInfo<TableCase>& item) {
+                             return std::string(item.param.name) + "_Slice" + std::to_string(item.param.slice + 1);
+                         });
 
 } // namespace
