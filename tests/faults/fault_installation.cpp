@@ -187,6 +187,7 @@ Launch RunStarter(const GameInstallation& installation, const char* arguments, c
     StarterProcess starter(installation, arguments);
     SetFaultEnvironment("", nullptr, 0);
     Launch launch;
+    launch.started = starter.started();
     const bool runsByItself = std::string(arguments).find("-start") != std::string::npos;
     const DWORD start = GetTickCount();
     DWORD idleSince = 0;
@@ -223,6 +224,7 @@ Launch RunStarter(const GameInstallation& installation, const char* arguments, c
         }
         Sleep(10);
     }
+    launch.exitCode = starter.waitForExit(0);
     return launch;
 }
 

@@ -2,6 +2,8 @@
 // of its starter as a user answers it, and its state after a run.
 #pragma once
 
+#include <windows.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -37,7 +39,13 @@ std::string Differences(const InstallationState& expected, const InstallationSta
 struct Launch {
     std::vector<std::string> told;  // the texts of the message boxes, in order
     bool stayedOpen = false;        // a -start that neither ran nor said why
+    bool started = false;           // the platform started the process
+    DWORD exitCode = STILL_ACTIVE;  // how it ended, once it has
 };
+
+// The exit code of a starter that the seam ended on the spot
+// (core/platform/file_seam_win.cpp).
+inline constexpr DWORD kKilledCode = 9;
 
 // Starts the installation's starter and answers what it asks as a user in a
 // hurry would (Cancel, or OK), until it has ended: a start with -start ends

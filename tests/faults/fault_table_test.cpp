@@ -303,10 +303,19 @@ protected:
         GameInstallation installation(StarterBuild::Player);
         LayOut(installation, c.firstGeneration);
         std::vector<std::string> told;
-        auto note = [&](const Launch& launch) {
+        // A start that did not start, or that ended otherwise than by the
+        // seam's kill or its own exit (a crash), fails the case.
+        std::string ended;
+        auto note = [&](const Launch& launch, bool killed) {
             told.insert(told.end(), launch.told.begin(), launch.told.end());
             if (launch.stayedOpen)
                 told.push_back("<-start stayed open without a word>");
+            const bool expected = killed ? launch.exitCode == kKilledCode
+                                         : launch.exitCode == 0 || launch.exitCode == 1;
+            if (ended.empty() && !launch.started)
+                ended = "the platform did not start the starter";
+            else if (ended.empty() && !expected && launch.exitCode != STILL_ACTIVE)
+                ended = "the starter ended with code " + std::to_string(launch.exitCode);
         };
         // Each fault must fall on the call the table names; a start that
         // strayed from the run without a fault proves nothing of that call.
@@ -315,7 +324,7 @@ protected:
                            const std::string& expectedRoot, const char* name, long at) {
             Launch launch;
             const std::vector<SeamCall> made = LoggedRun(installation, arguments, launch, name, at);
-            note(launch);
+            note(launch, std::string(name) == "kill");
             if (strayed.empty())
                 strayed = Stray(made, installation.root(), expected, expectedRoot, at);
         };
@@ -325,9 +334,13 @@ protected:
             faulted(kRunArguments, runCalls_, runRoot_, "kill", gameStarted_);
             faulted("", recoveryCalls_, recoveryRoot_, fault.name, number);
         }
+        if (!ended.empty())
+            return ended;
         if (!strayed.empty())
             return strayed;
-        note(RunStarter(installation, "", ""));
+        note(RunStarter(installation, "", ""), false);
+        if (!ended.empty())
+            return ended;
 
         const bool journalKept = installation.exists(kJournal);
         const std::string differences = Differences(expected_, StateOf(installation));
