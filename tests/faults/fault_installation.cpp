@@ -188,6 +188,7 @@ Launch RunStarter(const GameInstallation& installation, const char* arguments, c
     SetFaultEnvironment("", nullptr, 0);
     Launch launch;
     launch.started = starter.started();
+    launch.startError = starter.startError();
     const bool runsByItself = std::string(arguments).find("-start") != std::string::npos;
     const DWORD start = GetTickCount();
     DWORD idleSince = 0;

@@ -313,7 +313,7 @@ protected:
             const bool expected = killed ? launch.exitCode == kKilledCode
                                          : launch.exitCode == 0 || launch.exitCode == 1;
             if (ended.empty() && !launch.started)
-                ended = "the platform did not start the starter";
+                ended = "the platform did not start the starter (error " + std::to_string(launch.startError) + ")";
             else if (ended.empty() && !expected && launch.exitCode != STILL_ACTIVE)
                 ended = "the starter ended with code " + std::to_string(launch.exitCode);
         };

@@ -15,6 +15,8 @@ StarterProcess::StarterProcess(const std::string& path, const std::string& argum
         process_ = info.hProcess;
         id_ = info.dwProcessId;
         CloseHandle(info.hThread);
+    } else {
+        startError_ = GetLastError();
     }
 }
 

@@ -20,6 +20,7 @@ public:
     StarterProcess& operator=(const StarterProcess&) = delete;
 
     bool started() const { return process_ != nullptr; }
+    DWORD startError() const { return startError_; }  // why it did not start
     DWORD id() const { return id_; }
     HANDLE handle() const { return process_; }
 
@@ -39,6 +40,7 @@ private:
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
     HWND dialog_ = nullptr;
+    DWORD startError_ = ERROR_SUCCESS;
 };
 
 // Visible top-level windows of a process, optionally only of one class.
