@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "support/game_run.h"
@@ -183,12 +184,21 @@ bool Idle(DWORD processId)
 Launch RunStarter(const GameInstallation& installation, const char* arguments, const std::string& log,
                   const char* fault, long at)
 {
-    SetFaultEnvironment(log, fault, at);
-    StarterProcess starter(installation, arguments);
-    SetFaultEnvironment("", nullptr, 0);
+    // Under load, 64-bit Wine now and then fails to create a process (error
+    // 1359: the new process died before it ran a line of the program). The
+    // starter then never ran, so it is started again, at most twice, and
+    // each such failure is kept for the case's line.
     Launch launch;
-    launch.started = starter.started();
-    launch.startError = starter.startError();
+    SetFaultEnvironment(log, fault, at);
+    std::optional<StarterProcess> started;
+    for (int tries = 0; tries < 3 && !launch.started; ++tries) {
+        started.emplace(installation, arguments);
+        launch.started = started->started();
+        if (!launch.started)
+            launch.startErrors.push_back(started->startError());
+    }
+    SetFaultEnvironment("", nullptr, 0);
+    StarterProcess& starter = *started;
     const bool runsByItself = std::string(arguments).find("-start") != std::string::npos;
     const DWORD start = GetTickCount();
     DWORD idleSince = 0;

@@ -40,7 +40,7 @@ struct Launch {
     std::vector<std::string> told;  // the texts of the message boxes, in order
     bool stayedOpen = false;        // a -start that neither ran nor said why
     bool started = false;           // the platform started the process
-    DWORD startError = 0;           // if not, why
+    std::vector<DWORD> startErrors; // why it did not at the tries before
     DWORD exitCode = STILL_ACTIVE;  // how it ended, once it has
 };
 

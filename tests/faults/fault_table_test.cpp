@@ -275,29 +275,29 @@ protected:
                (name == "sharing" && !c.firstGeneration && c.table == Table::Run && IsUndoCall(number));
     }
 
-    // Empty when call number of a start's calls (made in the installation at
-    // root) is the call of that number without a fault; otherwise what it was.
+    // Empty when a start's calls (made in the installation at root) up to
+    // call number are those of the run without a fault; otherwise where they
+    // went another way.
     static std::string Stray(const std::vector<SeamCall>& made, const std::string& root,
                              const std::vector<SeamCall>& expected, const std::string& expectedRoot, long number)
     {
-        auto numbered = [number](const std::vector<SeamCall>& calls) -> const SeamCall* {
-            auto found = std::find_if(calls.begin(), calls.end(),
-                                      [number](const SeamCall& call) { return call.number == number; });
-            return found != calls.end() ? &*found : nullptr;
-        };
-        const SeamCall* want = numbered(expected);
-        const SeamCall* got = numbered(made);
-        if (got == nullptr)
-            return "the fault's call " + std::to_string(number) + " never came (" + std::to_string(made.size()) +
-                   " calls)";
-        if (want == nullptr || Comparable(*got, root) != Comparable(*want, expectedRoot))
-            return "the fault fell on " + Comparable(*got, root) + " instead";
+        for (std::size_t i = 0; i < expected.size() && expected[i].number <= number; ++i) {
+            if (i >= made.size())
+                return "the start ended at call " + std::to_string(made.size()) + ", before the fault's call " +
+                       std::to_string(number);
+            if (Comparable(made[i], root) != Comparable(expected[i], expectedRoot))
+                return "the start went another way at call " + std::to_string(made[i].number) + ": " +
+                       Comparable(made[i], root) + " instead of " + Comparable(expected[i], expectedRoot);
+        }
         return {};
     }
 
     // One case: the fault at call number, then the next start, then the
-    // comparison. Empty when it passes; otherwise what is wrong.
-    std::string RunCase(long number, const Fault& fault, std::string& how)
+    // comparison. Empty when it passes; otherwise what is wrong. A start
+    // whose calls went another way than the run without a fault (a held file
+    // waited for a moment more under load) is told in strayed: the case then
+    // proved nothing of the call it names, whatever it found.
+    std::string RunCase(long number, const Fault& fault, std::string& how, std::string& strayed)
     {
         const TableCase& c = GetParam();
         GameInstallation installation(StarterBuild::Player);
@@ -306,20 +306,20 @@ protected:
         // A start that did not start, or that ended otherwise than by the
         // seam's kill or its own exit (a crash), fails the case.
         std::string ended;
+        std::string startErrors;
         auto note = [&](const Launch& launch, bool killed) {
             told.insert(told.end(), launch.told.begin(), launch.told.end());
             if (launch.stayedOpen)
                 told.push_back("<-start stayed open without a word>");
+            for (DWORD error : launch.startErrors)
+                startErrors += " " + std::to_string(error);
             const bool expected = killed ? launch.exitCode == kKilledCode
                                          : launch.exitCode == 0 || launch.exitCode == 1;
             if (ended.empty() && !launch.started)
-                ended = "the platform did not start the starter (error " + std::to_string(launch.startError) + ")";
+                ended = "the platform did not start the starter (errors" + startErrors + ")";
             else if (ended.empty() && !expected && launch.exitCode != STILL_ACTIVE)
                 ended = "the starter ended with code " + std::to_string(launch.exitCode);
         };
-        // Each fault must fall on the call the table names; a start that
-        // strayed from the run without a fault proves nothing of that call.
-        std::string strayed;
         auto faulted = [&](const char* arguments, const std::vector<SeamCall>& expected,
                            const std::string& expectedRoot, const char* name, long at) {
             Launch launch;
@@ -336,8 +336,6 @@ protected:
         }
         if (!ended.empty())
             return ended;
-        if (!strayed.empty())
-            return strayed;
         note(RunStarter(installation, "", ""), false);
         if (!ended.empty())
             return ended;
@@ -353,6 +351,8 @@ protected:
                     ch = ' ';
             }
         }
+        if (!startErrors.empty())
+            how += std::string(how.empty() ? "" : ", ") + "started again after the platform's error" + startErrors;
         if (differences.empty() && !journalKept)
             return {};
         if (journalKept && !silent) {
@@ -392,8 +392,24 @@ TEST_P(FaultTableTest, EveryCallEndedOrFailedLosesNothing)
                 continue;
             if (dealt++ % slices != c.slice)
                 continue;
+            // A case whose fault did not fall on its call runs again, at most
+            // twice; what a case finds wrong is never run again.
             std::string how;
-            const std::string wrong = RunCase(call.number, fault, how);
+            std::string wrong;
+            std::string strayed;
+            std::string firstStray;
+            int tries = 0;
+            do {
+                how.clear();
+                strayed.clear();
+                wrong = RunCase(call.number, fault, how, strayed);
+                if (firstStray.empty())
+                    firstStray = strayed;
+            } while (wrong.empty() && !strayed.empty() && ++tries < 3);
+            if (wrong.empty() && !strayed.empty())
+                wrong = strayed;
+            else if (!firstStray.empty())
+                how += std::string(how.empty() ? "" : ", ") + "run again: " + firstStray;
             (wrong.empty() ? passed : failed)++;
             std::printf("call %ld, %s %s%s%s, %s: %s%s%s\n", call.number, call.call.c_str(),
                         Shown(call.path, root()).c_str(), call.detail.empty() ? "" : " ",
