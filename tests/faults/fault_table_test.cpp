@@ -2,7 +2,9 @@
 // made in turn to end the starter on the spot or to fail with each error the
 // platform gives; afterwards the next start must leave the installation as a
 // run without a fault leaves it, file by file, or have told the user and kept
-// its journal. Needs the fault-injecting build (STARTER_FILE_FAULTS).
+// its journal. The faulted start is logged too: its calls up to the fault
+// must be those of the run without one, so that each case proves the call it
+// names. Needs the fault-injecting build (STARTER_FILE_FAULTS).
 //
 // STARTER_FAULT_TABLE=full runs every call with every fault (scripts/test-
 // faults); otherwise a sample: every tenth call killed, and every call of
