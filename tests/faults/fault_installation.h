@@ -37,11 +37,11 @@ std::string Differences(const InstallationState& expected, const InstallationSta
 
 // What one start of the starter showed.
 struct Launch {
-    std::vector<std::string> told;  // the texts of the message boxes, in order
-    bool stayedOpen = false;        // a -start that neither ran nor said why
-    bool started = false;           // the platform started the process
-    std::vector<DWORD> startErrors; // why it did not at the tries before
-    DWORD exitCode = STILL_ACTIVE;  // how it ended, once it has
+    std::vector<std::string> told;   // the texts of the message boxes, in order
+    bool stayedOpen = false;         // a -start that neither ran nor said why
+    bool started = false;            // the platform started the process
+    std::vector<DWORD> startErrors;  // why it did not at the tries before
+    DWORD exitCode = STILL_ACTIVE;   // how it ended, once it has
 };
 
 // The exit code of a starter that the seam ended on the spot

@@ -109,7 +109,8 @@ std::string Comparable(const SeamCall& call, const std::string& root)
         return text;
     };
     const std::string folder = plain(root);
-    const std::regex unique(R"((^|\\)(vsd|ini)[0-9a-f]{1,4}\.tmp)");
+    static const std::regex unique(R"((^|\\)(vsd|ini)[0-9a-f]{1,4}\.tmp)");
+    static const std::regex digits("[0-9]+");
     auto comparable = [&](const std::string& text) {
         std::string shown = plain(text);
         for (auto at = shown.find(folder); at != std::string::npos; at = shown.find(folder, at))
@@ -118,7 +119,7 @@ std::string Comparable(const SeamCall& call, const std::string& root)
     };
     std::string detail = comparable(call.detail);
     if (call.call == "ReadFile" || call.call == "WriteFile")
-        detail = std::regex_replace(detail, std::regex("[0-9]+"), "#");
+        detail = std::regex_replace(detail, digits, "#");
     return call.call + " " + comparable(call.path) + " " + detail;
 }
 
@@ -296,9 +297,9 @@ protected:
 
     // One case: the fault at call number, then the next start, then the
     // comparison. Empty when it passes; otherwise what is wrong. A start
-    // whose calls went another way than the run without a fault (a held file
-    // waited for a moment more under load) is told in strayed: the case then
-    // proved nothing of the call it names, whatever it found.
+    // whose calls went another way than the run without a fault (seen once
+    // under load) is told in strayed: the case then proved nothing of the call
+    // it names, whatever it found.
     std::string RunCase(long number, const Fault& fault, std::string& how, std::string& strayed)
     {
         const TableCase& c = GetParam();
