@@ -16,6 +16,7 @@
 #include "core/startup/command_line.h"
 #include "core/startup/front_end.h"
 #include "core/startup/guard_name.h"
+#include "core/startup/installation_lock.h"
 #include "core/startup/starter_state.h"
 #include "resources/resource_ids.h"
 
@@ -149,6 +150,10 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
 
     // Held until the starter ends.
     const OwnedHandle guard = TakeInstanceGuard();
+    // The guard stops at the session (under Wine, at the prefix); the lock
+    // keeps out the starters of this installation beyond it, before anything
+    // of an interrupted run is undone.
+    const InstallationLock lock = TakeInstallationLock();
     g_state.Front = &front;
     g_state.ModuleInstance = instance;
     FindDirectories();

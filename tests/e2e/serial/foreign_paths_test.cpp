@@ -24,25 +24,9 @@ namespace {
 // Wine's "start /unix" runs. False when it could not (not under Wine, or no FIFO came).
 bool MakeFifo(const std::string& path)
 {
-    using UnixName = char*(CDECL*)(const wchar_t*);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    wchar_t widePath[MAX_PATH];
-    if (unixName == nullptr || MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH) == 0)
+    const std::string hostPath = UnixPathOf(path);
+    if (hostPath.empty() || !StartOnHost("/usr/bin/mkfifo", hostPath))
         return false;
-    char* hostPath = unixName(widePath);
-    if (hostPath == nullptr)
-        return false;
-    // The command interpreter's own "start" passes the arguments on as they stand.
-    std::string command = std::string("cmd.exe /c start /unix /usr/bin/mkfifo ") + hostPath;
-    HeapFree(GetProcessHeap(), 0, hostPath);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process;
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     // Wine gives no attributes for a FIFO (error 87); the folder lists it.
     return WaitUntil(
         [&] {

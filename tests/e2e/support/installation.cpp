@@ -14,6 +14,35 @@ std::string HostPathToWindows(const char* hostPath)
     return path;
 }
 
+std::string UnixPathOf(const std::string& path)
+{
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    wchar_t widePath[MAX_PATH];
+    if (unixName == nullptr || MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH) == 0)
+        return {};
+    char* hostPath = unixName(widePath);
+    if (hostPath == nullptr)
+        return {};
+    std::string host = hostPath;
+    HeapFree(GetProcessHeap(), 0, hostPath);
+    return host;
+}
+
+bool StartOnHost(const std::string& program, const std::string& arguments)
+{
+    std::string command = "cmd.exe /c start /unix " + program + " " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
 std::string StandInPath(const char* name)
 {
     return HostPathToWindows(STARTER_STANDIN_DIR) + "\\" + name + ".exe";

@@ -10,6 +10,13 @@ enum class StarterBuild { Developer, Player };
 
 // Host path of a file the build made, as Wine sees it (Z:\...).
 std::string HostPathToWindows(const char* hostPath);
+// The other way: the host's path of a file as Wine maps it; empty when not
+// under Wine.
+std::string UnixPathOf(const std::string& path);
+// Starts a program of the host outside Wine (the command interpreter's
+// "start /unix", which passes the arguments on as they stand, quotes
+// included) and does not wait for it; false when it could not.
+bool StartOnHost(const std::string& program, const std::string& arguments);
 
 // Stand-in programs of the tests, by the base name of their source file.
 std::string StandInPath(const char* name);

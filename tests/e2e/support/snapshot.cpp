@@ -40,6 +40,10 @@ void Collect(const std::string& root, const std::string& relative, TreeSnapshot&
         if (name == "." || name == "..")
             continue;
         std::string path = relative + name;
+        // A running starter's lock (it removes it when it ends): the tests
+        // that care look for it themselves.
+        if (path == "System\\ValdunStarter.lock")
+            continue;
         FileState& state = snapshot[path];
         state.written = entry.ftLastWriteTime;
         state.accessed = entry.ftLastAccessTime;
