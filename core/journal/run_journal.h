@@ -103,6 +103,13 @@ JournalRead LoadRunJournal(const char* systemDir, RunJournal& journal, unsigned 
 // Removes the journal; true when it is gone (error holds why not).
 bool RemoveRunJournal(const char* systemDir, unsigned long& error);
 
+// A damaged journal is kept beside it under a name of its own:
+// "ValdunStarter.run.damaged", or with a number after it when that name is
+// taken (empty when all are). Setting it aside never replaces another file;
+// false with the system's reason in error.
+std::string DamagedRunJournalName(const char* systemDir);
+bool SetDamagedRunJournalAside(const char* systemDir, const std::string& name, unsigned long& error);
+
 // Removes a new journal that a crash left unfinished before it replaced the
 // old one.
 void RemoveRunJournalDraft(const char* systemDir);

@@ -125,6 +125,26 @@ bool RemoveRunJournal(const char* systemDir, unsigned long& error)
     return IsAbsentFileError(error);
 }
 
+std::string DamagedRunJournalName(const char* systemDir)
+{
+    constexpr int kNumberedNames = 99;
+    for (int number = 1; number <= kNumberedNames; ++number) {
+        std::string name = std::string(kRunJournalName) + ".damaged" + (number == 1 ? "" : "-" + std::to_string(number));
+        if (FileSeam::GetFileAttributesA((std::string(systemDir) + name).c_str()) == INVALID_FILE_ATTRIBUTES &&
+            IsAbsentFileError(GetLastError()))
+            return name;
+    }
+    return {};
+}
+
+bool SetDamagedRunJournalAside(const char* systemDir, const std::string& name, unsigned long& error)
+{
+    const std::string path = JournalPath(systemDir);
+    const std::string kept = std::string(systemDir) + name;
+    return TryWhileHeld(
+        [&] { return FileSeam::MoveFileExA(path.c_str(), kept.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE; }, error);
+}
+
 void RemoveRunJournalDraft(const char* systemDir)
 {
     FileSeam::DeleteFileA(JournalPath(systemDir, ".new").c_str());

@@ -9,10 +9,13 @@
 #include "core/journal/run_journal.h"
 #include "core/journal/run_undo.h"
 #include "core/mod_list/mod_list.h"
+#include "core/platform/labelled_box.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/resource_text.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/starter_state.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -83,10 +86,28 @@ void WaitForGameOf(HWND owner, HANDLE game, const RunJournal& journal, const Sta
     WaitForInterruptedGame(owner, game, GetProcessId(game), program.c_str());
 }
 
-// The user is told once; runs wait until the journal can be read.
-void ShowUnreadableJournal(HWND owner, unsigned long error, const StartFacts& facts)
+// A journal that cannot be read now (held by another program, no rights) is
+// named, and runs wait until it can be. A damaged one can no longer tell what
+// its run left: the user may keep it aside under another name and go on,
+// told what to check by hand. True when nothing stands in the way any more.
+bool DealWithUnreadableJournal(HWND owner, unsigned long error, const StartFacts& facts)
 {
-    ShowFileMessage(owner, RunJournalPath(facts.SystemDir).c_str(), error, MB_OK | MB_ICONERROR);
+    const std::string journal = RunJournalPath(facts.SystemDir);
+    const std::string keptAs = error == ERROR_FILE_CORRUPT ? DamagedRunJournalName(facts.SystemDir) : std::string();
+    if (keptAs.empty()) {
+        ShowFileMessage(owner, journal.c_str(), error, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    const std::string question = ResourceTextWith(IDS_JOURNAL_DAMAGED, {journal, SystemReason(error), keptAs});
+    if (ShowLabelledBox(owner, question, MB_OKCANCEL | MB_ICONWARNING,
+                        {{IDOK, ResourceText(IDS_BUTTON_KEEP_ASIDE)},
+                         {IDCANCEL, ResourceText(IDS_BUTTON_LEAVE_FOR_NOW)}}) != IDOK)
+        return false;
+    unsigned long moveError = 0;
+    if (SetDamagedRunJournalAside(facts.SystemDir, keptAs, moveError))
+        return true;
+    ShowFileMessage(owner, journal.c_str(), moveError, MB_OK | MB_ICONERROR);
+    return false;
 }
 
 // A start-up run request is dropped while something is still to be put back.
@@ -116,7 +137,8 @@ bool BeginRecovery(const StartFacts& facts)
         RemoveRunJournalDraft(facts.SystemDir);
         return false;
     case JournalRead::Unreadable:
-        ShowUnreadableJournal(nullptr, error, facts);
+        // Set aside or not, the user checks the files before a game starts.
+        DealWithUnreadableJournal(nullptr, error, facts);
         DropAutoStart();
         return false;
     case JournalRead::Whole:
@@ -164,8 +186,7 @@ bool FinishUnfinishedUndo(HWND owner, const StartFacts& facts, bool* finished)
     case JournalRead::Absent:
         return true;
     case JournalRead::Unreadable:
-        ShowUnreadableJournal(owner, error, facts);
-        return false;
+        return DealWithUnreadableJournal(owner, error, facts);
     case JournalRead::Whole:
         break;
     }
