@@ -77,6 +77,24 @@ TEST_P(SecondPrefixTest, TheLockOfAKilledStarterKeepsNobodyOut)
     EXPECT_FALSE(installation.exists(kLock));
 }
 
+// Where no lock file can be made (here its name is taken by a folder, as a
+// folder without write rights refuses it), the starter runs as before, under
+// the named guard alone.
+TEST_P(SecondPrefixTest, WithoutALockFileTheStarterRunsAsBefore)
+{
+    GameInstallation installation(GetParam());
+    InstallStandInGame(installation, "End=now\r\n");
+    installation.writeFile("System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n");
+    installation.makeDirectory(kLock);
+
+    StarterProcess starter(installation, "-start");
+    EXPECT_EQ(starter.waitForExit(30000), 0u);
+    EXPECT_EQ(StandInStarts(installation), 1);
+    EXPECT_FALSE(installation.exists(kJournal));
+    EXPECT_EQ(GetFileAttributesA(installation.path(kLock).c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, SecondPrefixTest, testing::Values(StarterBuild::Developer, StarterBuild::Player));
 
 } // namespace
