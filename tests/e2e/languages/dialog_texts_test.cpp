@@ -82,6 +82,22 @@ int Allowance(HWND control, HDC context, int dpi)
     return 0;
 }
 
+// The run is in the language it was asked for, not in English by default
+// (the starters inherit the locale the tests run in).
+TEST(TestLocale, IsTheOneTheRunAskedFor)
+{
+    char asked[32];
+    const DWORD length = GetEnvironmentVariableA("STARTER_TEST_LOCALE", asked, sizeof asked);
+    if (length == 0 || length >= sizeof asked)
+        GTEST_SKIP() << "no language asked for";
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    ASSERT_GT(GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH), 0);
+    // "de_DE.UTF-8" asks for "de-DE".
+    std::wstring expected(asked, asked + 5);
+    expected[2] = L'-';
+    EXPECT_EQ(std::wstring(name), expected);
+}
+
 class DialogTexts : public testing::TestWithParam<StarterBuild> {};
 
 TEST_P(DialogTexts, EveryTextFitsItsBox)
