@@ -304,8 +304,9 @@ void RunGame(HWND dialog)
 
 void RunAutoStart(HWND dialog)
 {
+    // CloseAfterRun stays set: only a run that gets going takes it, so the
+    // user's first run closes the starter and passes no free parameters.
     if (GetSelectedMod() == nullptr && !g_state.LaunchBusy) {
-        g_state.CloseAfterRun = false;
         ShowStartNotListed(dialog, g_state.PreselectedDescriptor);
         return;
     }

@@ -18,8 +18,10 @@ bool IconFileIsWhole(const unsigned char* data, std::size_t size);
 
 // Reads the file at path when it is an ordinary file on this machine's own
 // disks and, when it is an icon file, checks it as above; other files
-// (programs, libraries) are left to the platform. full gets the file's full
-// path, the one to hand to the platform, so that it searches nowhere else.
+// (programs, libraries) are left to the platform. A bare name not in the
+// current folder is looked for in the system folder, and nowhere else. full
+// gets the file's full path, the one to hand to the platform, so that it
+// searches nowhere else.
 // False when the path is refused, the file cannot be read, or an icon file is
 // damaged.
 bool IconSourceIsSafe(const char* path, char (&full)[kPathRoom]);

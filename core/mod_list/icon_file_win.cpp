@@ -2,6 +2,7 @@
 #include "core/platform/file_seam_win.h"
 #include "core/platform/local_file_win.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_class.h"
 
 #include <windows.h>
 
@@ -18,11 +19,30 @@ bool ReadExactly(HANDLE file, unsigned char* data, DWORD size)
     return FileSeam::ReadFile(file, data, size, &read, nullptr) && read == size;
 }
 
+// A bare name (a system library, as the platform's own pictures are named)
+// missing from the current folder is taken from the system folder, which is
+// local and only read. Nothing else is searched: a folder on the search path
+// may be another computer's.
+OwnedFile OpenIconSource(const char* path, char (&full)[kPathRoom])
+{
+    OwnedFile file = OpenLocalFile(path, FILE_SHARE_READ, full);
+    const DWORD error = GetLastError();
+    if (file || (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) || !IsPlainName(path, false))
+        return file;
+    char system[kPathRoom];
+    const UINT length = GetSystemDirectoryA(system, sizeof system);
+    if (length == 0 || length >= sizeof system || !AppendStrings(system, "\\", path)) {
+        SetLastError(error);
+        return file;
+    }
+    return OpenLocalFile(system, FILE_SHARE_READ, full);
+}
+
 } // namespace
 
 bool IconSourceIsSafe(const char* path, char (&full)[kPathRoom])
 {
-    OwnedFile owned = OpenLocalFile(path, FILE_SHARE_READ, full);
+    OwnedFile owned = OpenIconSource(path, full);
     if (!owned)
         return false;
     HANDLE file = owned.get();

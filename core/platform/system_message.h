@@ -20,8 +20,9 @@ std::string SystemReason(DWORD error);
 // button.
 int ShowOwnMessage(HWND owner, const std::string& text, UINT style);
 
-// Shows the system's text for error in the user's default language; shows
-// nothing when the platform has no text for it.
+// Shows the system's text for error in the user's default language, under
+// caption (null: the platform's own); shows nothing when the platform has no
+// text for it.
 void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon);
 
 // Shows file on the first line and, after an empty line, the system's text

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
+#include "core/startup/second_starter.h"
 
 namespace {
 
@@ -35,15 +35,6 @@ bool StillNamedBy(HANDLE file, const std::string& path)
     return named && GetFileInformationByHandle(file, &held) && GetFileInformationByHandle(named.get(), &found) &&
            held.dwVolumeSerialNumber == found.dwVolumeSerialNumber && held.nFileIndexHigh == found.nFileIndexHigh &&
            held.nFileIndexLow == found.nFileIndexLow;
-}
-
-// As the named guard refuses a second starter: its message, unless a box of
-// the starters is open already, and exit code 1.
-[[noreturn]] void RefuseSecondStarter()
-{
-    if (FindWindowA("#32770", kMessageCaption) == nullptr)
-        ShowSystemMessage(nullptr, ERROR_SERVICE_ALREADY_RUNNING, kMessageCaption, MB_ICONINFORMATION);
-    ExitProcess(1);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "core/startup/front_end.h"
 #include "core/startup/guard_name.h"
 #include "core/startup/installation_lock.h"
+#include "core/startup/second_starter.h"
 #include "core/startup/starter_state.h"
 #include "resources/resource_ids.h"
 
@@ -25,32 +26,23 @@ StarterState g_state;
 
 namespace {
 
-// Takes the instance guard: a named mutex per installation directory, named
-// after the folder's identity so that every path to it (a junction, a
-// substituted drive, a network or short name) meets the same guard; after its
-// spelling only when the file system gives no identity. Returns the held
-// handle, or none when the starter runs without one. Ends the process with 1
-// when another starter holds it.
-OwnedHandle TakeInstanceGuard()
-{
-    char name[kPathRoom];
-    DWORD length = GetModuleFileNameA(nullptr, name, kPathRoom);
-    if (length == 0 || length >= kPathRoom)
-        return {};
-    CharUpperA(name);
-    CutGuardNameFromPath(name);
-    FolderIdentity folder;
-    if (name[0] != '\0' && IdentifyFolder(name, folder))
-        CopyText(name, GuardNameForFolder(folder).c_str());
+// The two mutexes of the instance guard, held until the starter ends.
+struct InstanceGuard {
+    OwnedHandle bySpelling;
+    OwnedHandle byIdentity;
+};
 
+// Takes the guard mutex called name. Returns the held handle, or none when
+// the starter goes on without it. Ends the process with 1 when another
+// starter holds it.
+OwnedHandle TakeGuardMutex(char (&name)[kPathRoom])
+{
     for (;;) {
         OwnedHandle guard(CreateMutexA(nullptr, TRUE, name));
         DWORD error = GetLastError();
         if (guard && error == ERROR_ALREADY_EXISTS) {
             guard.reset();
-            if (FindWindowA("#32770", kMessageCaption) == nullptr)
-                ShowSystemMessage(nullptr, ERROR_SERVICE_ALREADY_RUNNING, kMessageCaption, MB_ICONINFORMATION);
-            ExitProcess(1);
+            RefuseSecondStarter();
         }
         if (guard)
             return guard;
@@ -59,6 +51,31 @@ OwnedHandle TakeInstanceGuard()
         if (error != ERROR_INVALID_HANDLE || !ExtendGuardName(name, kPathRoom))
             return {};
     }
+}
+
+// Takes the instance guard of the installation directory under two names:
+// its spelling, which starters of earlier versions take too, and the folder's
+// identity, so that every path to it (a junction, a substituted drive, a
+// network or short name) meets the same guard. Ends the process with 1 when
+// another starter holds either.
+InstanceGuard TakeInstanceGuard()
+{
+    char name[kPathRoom];
+    DWORD length = GetModuleFileNameA(nullptr, name, kPathRoom);
+    if (length == 0 || length >= kPathRoom)
+        return {};
+    CharUpperA(name);
+    CutGuardNameFromPath(name);
+    FolderIdentity folder;
+    const bool identified = name[0] != '\0' && IdentifyFolder(name, folder);
+
+    InstanceGuard guard;
+    guard.bySpelling = TakeGuardMutex(name);
+    if (identified) {
+        CopyText(name, GuardNameForFolder(folder).c_str());
+        guard.byIdentity = TakeGuardMutex(name);
+    }
+    return guard;
 }
 
 // Sets SystemDir, GameRoot and FirstGeneration, leaving SystemDir the current
@@ -107,7 +124,9 @@ bool ReadOptions(const char* rest)
         char path[kPathRoom];
         if (!BuildDescriptorPath(path, g_state.SystemDir, g_state.PreselectedDescriptor) || !FileExists(path)) {
             start = false;
-            ShowSystemMessage(nullptr, ERROR_FILE_NOT_FOUND, kMessageCaption, MB_ICONERROR);
+            // No caption of its own: the guard of a second starter looks for
+            // a box captioned as the starters' own, which this is not.
+            ShowSystemMessage(nullptr, ERROR_FILE_NOT_FOUND, nullptr, MB_ICONERROR);
         }
     }
     g_state.AutoStart = start;
@@ -149,7 +168,7 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
     LoadSystemLibrary("riched20.dll");
 
     // Held until the starter ends.
-    const OwnedHandle guard = TakeInstanceGuard();
+    const InstanceGuard guard = TakeInstanceGuard();
     // The guard stops at the session (under Wine, at the prefix); the lock
     // keeps out the starters of this installation beyond it, before anything
     // of an interrupted run is undone.

@@ -9,9 +9,20 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine maps file names through the locale's character set: without a UTF-8
 # locale it cannot even create "König.ini". The tests bring their own locale
-# instead of inheriting the caller's (a plain shell has none).
+# instead of inheriting the caller's (a plain shell has none): English, or the
+# one a test of a language asks for (STARTER_TEST_LOCALE), which must exist.
+locale_exists() { locale -a 2>/dev/null | grep -qix "${1%%.*}.utf-\?8"; }
 STARTER_LOCALE=en_US.UTF-8
-locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8' || STARTER_LOCALE=C.UTF-8
+STARTER_LOCALE_MISSING=
+if [ -n "${STARTER_TEST_LOCALE:-}" ]; then
+  STARTER_LOCALE=$STARTER_TEST_LOCALE
+  if ! locale_exists "$STARTER_LOCALE"; then
+    STARTER_LOCALE_MISSING="the locale $STARTER_LOCALE is not installed"
+    STARTER_LOCALE=C.UTF-8
+  fi
+elif ! locale_exists "$STARTER_LOCALE"; then
+  STARTER_LOCALE=C.UTF-8
+fi
 unset LANGUAGE
 export LANG=$STARTER_LOCALE LC_ALL=$STARTER_LOCALE
 if [ "$STARTER_WINE_BITS" = 64 ]; then

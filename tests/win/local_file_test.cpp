@@ -86,11 +86,20 @@ TEST(LocalFile, IconSourcesAreLocalFilesWithRoomForAPicture)
     char full[kPathRoom];
     EXPECT_FALSE(IconSourceIsSafe("empty.ico", full));
     EXPECT_FALSE(IconSourceIsSafe("tiny.ico", full));
-    EXPECT_FALSE(IconSourceIsSafe("shell32.dll", full));  // not in this folder
     EXPECT_FALSE(IconSourceIsSafe("\\\\nosuch.invalid\\share\\x.ico", full));
     char system[kPathRoom];
     ASSERT_GT(GetSystemDirectoryA(system, sizeof system), 0u);
-    EXPECT_TRUE(IconSourceIsSafe((std::string(system) + "\\shell32.dll").c_str(), full));
+    const std::string library = std::string(system) + "\\shell32.dll";
+    EXPECT_TRUE(IconSourceIsSafe(library.c_str(), full));
+    // A bare name this folder does not hold comes from the system folder;
+    // a path with a folder in it is not looked for there.
+    EXPECT_TRUE(IconSourceIsSafe("shell32.dll", full));
+    EXPECT_EQ(lstrcmpiA(full, library.c_str()), 0) << full;
+    EXPECT_FALSE(IconSourceIsSafe("nosuch-picture.dll", full));
+    EXPECT_FALSE(IconSourceIsSafe(".\\shell32.dll", full));
+    // This folder's own file of that name comes first, whatever it holds.
+    folder.write("shell32.dll", "ab");
+    EXPECT_FALSE(IconSourceIsSafe("shell32.dll", full));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Every text of both dialogs fits its box at 100 % and 150 %, under the fonts
 // the platform has: measured from outside in the fonts the dialog gives its
-// controls. The build runs these once in each of the nine languages (the
-// locale the tests start in); they change the screen resolution of every
-// program started meanwhile, so they run alone.
+// controls. The build runs these in each of the nine languages (the locale
+// the tests start in) and at each resolution, in a Wine session started at
+// it; the sessions end every program, so they run alone.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -47,15 +47,6 @@ const Language& TestLanguage()
     return kLanguages[2];
 }
 
-struct TextsCase {
-    StarterBuild build;
-    int dpi;
-};
-
-void PrintTo(const TextsCase& c, std::ostream* os)
-{
-    *os << (c.build == StarterBuild::Developer ? "developer" : "player") << " at " << c.dpi;
-}
 
 // The fonts the dialog gives its controls: the template's 8-point face, and
 // 10 points for the launch buttons.
@@ -91,23 +82,44 @@ int Allowance(HWND control, HDC context, int dpi)
     return 0;
 }
 
-class DialogTexts : public testing::TestWithParam<TextsCase> {};
+// The run is in the language it was asked for, not in English by default
+// (the starters inherit the locale the tests run in).
+TEST(TestLocale, IsTheOneTheRunAskedFor)
+{
+    char asked[32];
+    const DWORD length = GetEnvironmentVariableA("STARTER_TEST_LOCALE", asked, sizeof asked);
+    if (length == 0 || length >= sizeof asked)
+        GTEST_SKIP() << "no language asked for";
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    ASSERT_GT(GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH), 0);
+    // "de_DE.UTF-8" asks for "de-DE".
+    std::wstring expected(asked, asked + 5);
+    expected[2] = L'-';
+    EXPECT_EQ(std::wstring(name), expected);
+}
+
+class DialogTexts : public testing::TestWithParam<StarterBuild> {};
 
 TEST_P(DialogTexts, EveryTextFitsItsBox)
 {
-    const TextsCase& c = GetParam();
+    const StarterBuild build = GetParam();
+    const int dpi = SessionScreenDpi();
+    if (dpi == 0)
+        GTEST_SKIP() << kNeedsSessionScreen;
     StoredPlacementCleared placement;  // a player opens at its template size
-    ScreenDpi screen(c.dpi);
-    GameInstallation installation(c.build);
+    GameInstallation installation(build);
     StarterProcess starter(installation);
     HWND dialog = starter.waitForDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(WindowTextUtf8(starter.control(IDC_PLAY)),
-              c.build == StarterBuild::Developer ? TestLanguage().developerPlay : TestLanguage().playerPlay);
+              build == StarterBuild::Developer ? TestLanguage().developerPlay : TestLanguage().playerPlay);
+    if (const int windowDpi = DpiOfWindow(dialog); windowDpi != 0) {
+        ASSERT_EQ(windowDpi, dpi);
+    }
 
     HDC context = CreateCompatibleDC(nullptr);
-    HFONT templateFont = DialogFontAt(8, c.dpi);
-    HFONT launchFont = DialogFontAt(10, c.dpi);
+    HFONT templateFont = DialogFontAt(8, dpi);
+    HFONT launchFont = DialogFontAt(10, dpi);
     int measured = 0;
     for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
         wchar_t text[256];
@@ -120,11 +132,11 @@ TEST_P(DialogTexts, EveryTextFitsItsBox)
         DrawTextW(context, text, length, &bounds, DT_CALCRECT | DT_SINGLELINE);
         RECT box = {};
         GetClientRect(control, &box);
-        EXPECT_LE(bounds.right + Allowance(control, context, c.dpi), box.right)
+        EXPECT_LE(bounds.right + Allowance(control, context, dpi), box.right)
             << WindowTextUtf8(control) << " (control " << id << ")";
         ++measured;
     }
-    EXPECT_GE(measured, c.build == StarterBuild::Developer ? 12 : 1);
+    EXPECT_GE(measured, build == StarterBuild::Developer ? 12 : 1);
     DeleteDC(context);
     DeleteObject(templateFont);
     DeleteObject(launchFont);
@@ -133,15 +145,6 @@ TEST_P(DialogTexts, EveryTextFitsItsBox)
     EXPECT_EQ(starter.waitForExit(), 0u);
 }
 
-std::string CaseName(const testing::TestParamInfo<TextsCase>& info)
-{
-    return std::string(info.param.build == StarterBuild::Developer ? "Developer" : "Player") + "At" +
-           std::to_string(info.param.dpi);
-}
-
-INSTANTIATE_TEST_SUITE_P(TwoScales, DialogTexts,
-                         testing::Values(TextsCase{StarterBuild::Developer, 96}, TextsCase{StarterBuild::Developer, 144},
-                                         TextsCase{StarterBuild::Player, 96}, TextsCase{StarterBuild::Player, 144}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(BothBuilds, DialogTexts, testing::Values(StarterBuild::Developer, StarterBuild::Player));
 
 } // namespace

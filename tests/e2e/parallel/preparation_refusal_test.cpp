@@ -187,8 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      Shortfall{"descriptor", "a.mod", false, true, "ValdunGame.ini"}),
                      testing::Bool()));
 
-// "-start" with a descriptor that exists but is no listed mod says so.
-TEST(StartUnlisted, SaysSoAndTheStarterStaysOpen)
+// "-start" with a descriptor that exists but is no listed mod says so; the
+// starter stays open, and closes after the user's first run.
+TEST(StartUnlisted, SaysSoAndTheFirstRunClosesTheStarter)
 {
     GameInstallation installation(StarterBuild::Player);
     LayOutMyMod(installation);
@@ -202,7 +203,8 @@ TEST(StartUnlisted, SaysSoAndTheStarterStaysOpen)
     ASSERT_NE(starter.waitForDialog(), nullptr);
     EXPECT_EQ(StandInStarts(installation), 0);
     EXPECT_TRUE(starter.running());
-    starter.close();
+    EXPECT_FALSE(PlayMyMod(installation, starter).empty());
+    StopStandIn(installation);
     EXPECT_EQ(starter.waitForExit(), 0u);
 }
 

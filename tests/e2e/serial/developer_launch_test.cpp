@@ -172,6 +172,27 @@ TEST(DeveloperAutoStart, LeavesTheParametersOutAndClosesAfterTheRun)
     EXPECT_EQ(ReadStoredOption("Parameter").value_or(StoredValue{}).bytes, std::string("-x", 3));
 }
 
+// "-start" of a settings file that is no mod starts nothing, but the close
+// after the run it asked for stays due: the user's first run is that run.
+TEST(DeveloperAutoStart, OfAFileThatIsNoModLeavesTheFirstRunWithoutParametersAndClosesAfterIt)
+{
+    OptionsKeyScope key;
+    GameInstallation installation(StarterBuild::Developer);
+    LayOutMyMod(installation);
+    InstallStandInGame(installation, "");
+    installation.writeFile("System\\plain.ini", "[GAME]\r\nx=1\r\n");
+    StoreText("Parameter", "-x");
+    StoreNumber("LogLevel", 0);
+    StarterProcess starter(installation, "-start -game:plain.ini");
+    HWND box = WaitForMessageBox(starter.id());
+    ASSERT_NE(box, nullptr);
+    DismissMessageBox(box);
+    EXPECT_EQ(PlayMyMod(installation, starter)["commandline"],
+              std::string("\"") + installation.systemDir() + "Valdun2.exe\" -game:valdungame.ini");
+    StopStandIn(installation);
+    EXPECT_EQ(starter.waitForExit(), 0u);
+}
+
 enum class Request { PlayButton, EditorButton, DoubleClick, ShiftDoubleClick, RightShiftDoubleClick, Enter, ShiftEnter };
 
 struct RequestCase {

@@ -134,6 +134,70 @@ TEST(FilePictures, IconsAreTakenByPositionAndByResourceId)
     starter.close();
 }
 
+// Puts folder before the rest of this process's search path while it lives;
+// the starters it starts inherit it.
+class SearchPathFolder {
+public:
+    explicit SearchPathFolder(const std::string& folder)
+    {
+        char path[32767];
+        const DWORD length = GetEnvironmentVariableA("PATH", path, sizeof path);
+        if (length > 0 && length < sizeof path)
+            earlier_ = path;
+        SetEnvironmentVariableA("PATH", (folder + ";" + earlier_).c_str());
+    }
+    ~SearchPathFolder() { SetEnvironmentVariableA("PATH", earlier_.empty() ? nullptr : earlier_.c_str()); }
+    SearchPathFolder(const SearchPathFolder&) = delete;
+    SearchPathFolder& operator=(const SearchPathFolder&) = delete;
+
+private:
+    std::string earlier_;
+};
+
+// A bare name is the platform's own picture when the system folder holds it;
+// a name only the search path leads to, as one on another computer, is not
+// looked for.
+TEST(FilePictures, ABareNameIsTakenFromTheSystemFolderAndNowhereElse)
+{
+    GameInstallation installation(StarterBuild::Player);
+    installation.writeFile("System\\Valdun2.exe", "second generation: the fallback is the application icon");
+    const std::string icoHostPath = std::string(STARTER_STANDIN_DIR) + "/../pictures/starter.ico";
+    installation.makeDirectory("Tools");
+    ASSERT_TRUE(CopyFileA(HostPathToWindows(icoHostPath.c_str()).c_str(),
+                          installation.path("Tools\\pathonly.ico").c_str(), FALSE));
+    const SearchPathFolder tools(installation.path("Tools"));
+    char system[MAX_PATH];
+    ASSERT_GT(GetSystemDirectoryA(system, sizeof system), 0u);
+    const std::string library = std::string(system) + "\\shell32.dll";
+    // The platform itself would find both bare names.
+    ASSERT_FALSE(FilePicture("pathonly.ico", 0).empty());
+    ASSERT_FALSE(FilePicture(library, -4).empty());
+
+    const Picture fallback = IconPicture(LoadIconA(nullptr, IDI_APPLICATION));
+    struct Case {
+        const char* fileName;
+        const char* icon;
+        Picture expected;
+    };
+    const Case cases[] = {
+        {"a.ini", "shell32.dll,-4", FilePicture(library, -4)},
+        {"b.ini", "pathonly.ico", fallback},
+        {"c.ini", "\\\\nosuch.invalid\\share\\x.ico", fallback},
+    };
+    for (const Case& c : cases)
+        installation.writeFile(std::string("System\\") + c.fileName,
+                               std::string("[FILES]\r\nARKO=\r\n[INFO]\r\nIcon=") + c.icon + "\r\n");
+    StarterProcess starter(installation);
+    ASSERT_NE(starter.waitForDialog(), nullptr);
+    HWND list = starter.control(IDC_MOD_LIST);
+    ASSERT_EQ(ReadListRows(list).size(), std::size(cases));
+    SelectListRow(list, -1);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(RowShowsPicture(list, static_cast<int>(i), cases[i].expected)) << cases[i].icon;
+    starter.close();
+    EXPECT_EQ(starter.waitForExit(), 0u);
+}
+
 class DamagedIconTest : public testing::TestWithParam<StarterBuild> {};
 
 // A cut icon file, as a broken download leaves it, gives the fallback picture:

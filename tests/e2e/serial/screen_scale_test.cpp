@@ -1,8 +1,8 @@
 // The dialogs on screens of other resolutions and colours, seen from outside:
-// a move to a screen of twice the resolution, the list pictures at 150 %, a
-// change of the system colours, and the labels screen readers speak. These
-// change the screen for every program and the player's stored rectangle, so
-// they run alone.
+// a move to a screen of twice the resolution, the list pictures at 100 % and
+// 150 % (each in a session started at it), a change of the system colours,
+// and the labels screen readers speak. These change the player's stored
+// rectangle, and the sessions end every program, so they run alone.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -93,33 +93,41 @@ TEST(ScreenScale, ThePlayerFollowsAMoveToAScreenOfTwiceTheResolution)
     EXPECT_EQ(starter.waitForExit(), 0u);
 }
 
-class ListPictures : public testing::TestWithParam<StarterBuild> {};
+// Run once in a session started at 100 % and once at 150 %, as a user's
+// screen is, rather than under a session whose resolution changed.
+class SessionScreenPictures : public testing::TestWithParam<StarterBuild> {};
 
-TEST_P(ListPictures, RowsHoldTheLargePicturesFromOneHundredFiftyPercent)
+TEST_P(SessionScreenPictures, RowsHoldTheLargePicturesFromOneHundredFiftyPercent)
 {
+    const int dpi = SessionScreenDpi();
+    if (dpi == 0)
+        GTEST_SKIP() << kNeedsSessionScreen;
     StoredPlacementCleared placement;
-    for (int dpi : {96, 144}) {
-        SCOPED_TRACE(dpi);
-        ScreenDpi screen(dpi);
-        GameInstallation installation(GetParam());
-        installation.writeFile("System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n[INFO]\r\nIcon=5\r\n");
-        StarterProcess starter(installation);
-        ASSERT_NE(starter.waitForDialog(), nullptr);
-        HWND list = starter.control(IDC_MOD_LIST);
-        ASSERT_TRUE(WaitUntil([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == 1; }));
-        int rowHeight = FirstRowHeight(list);
-        if (dpi == 96) {
-            EXPECT_GE(rowHeight, 32);
-            EXPECT_LT(rowHeight, 48);
-        } else {
-            EXPECT_GE(rowHeight, 64);
-        }
-        starter.close();
-        EXPECT_EQ(starter.waitForExit(), 0u);
+    GameInstallation installation(GetParam());
+    installation.writeFile("System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n[INFO]\r\nIcon=5\r\n");
+    StarterProcess starter(installation);
+    HWND dialog = starter.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The session really started there: a window keeps the resolution of the
+    // session's start.
+    if (const int windowDpi = DpiOfWindow(dialog); windowDpi != 0) {
+        ASSERT_EQ(windowDpi, dpi);
     }
+    HWND list = starter.control(IDC_MOD_LIST);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == 1; }));
+    const int rowHeight = FirstRowHeight(list);
+    if (dpi < 144) {
+        EXPECT_GE(rowHeight, 32);
+        EXPECT_LT(rowHeight, 48);
+    } else {
+        EXPECT_GE(rowHeight, 64);
+    }
+    starter.close();
+    EXPECT_EQ(starter.waitForExit(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBuilds, ListPictures, testing::Values(StarterBuild::Developer, StarterBuild::Player));
+INSTANTIATE_TEST_SUITE_P(BothBuilds, SessionScreenPictures,
+                         testing::Values(StarterBuild::Developer, StarterBuild::Player));
 
 TEST(ScreenScale, HiddenLabelsBeforeTheListAndThePanesNameThem)
 {

@@ -1,31 +1,20 @@
 #include "support/screen_settings.h"
 
-namespace {
+#include <cstdlib>
 
-constexpr char kDesktopKey[] = "Control Panel\\Desktop";
-constexpr char kLogPixels[] = "LogPixels";
-
-} // namespace
-
-ScreenDpi::ScreenDpi(int dpi)
+int SessionScreenDpi()
 {
-    DWORD value = 0;
-    DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, RRF_RT_REG_DWORD, nullptr, &value, &size) ==
-        ERROR_SUCCESS)
-        earlier_ = value;
-    value = static_cast<DWORD>(dpi);
-    RegSetKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &value, sizeof value);
+    char value[16];
+    const DWORD length = GetEnvironmentVariableA("STARTER_SESSION_DPI", value, sizeof value);
+    return length > 0 && length < sizeof value ? std::atoi(value) : 0;
 }
 
-ScreenDpi::~ScreenDpi()
+int DpiOfWindow(HWND window)
 {
-    if (earlier_) {
-        DWORD value = *earlier_;
-        RegSetKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &value, sizeof value);
-    } else {
-        RegDeleteKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels);
-    }
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    const auto function = reinterpret_cast<GetDpiForWindowFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+    return function != nullptr ? static_cast<int>(function(window)) : 0;
 }
 
 std::string WindowTextUtf8(HWND window)
