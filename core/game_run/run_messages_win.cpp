@@ -52,6 +52,11 @@ std::string ArchiveNotActivatedText(const char* archive, DWORD error)
         {archive, SystemReason(error).c_str()});
 }
 
+std::string MoreNotNamedText()
+{
+    return ResourceText(IDS_MORE_NOT_NAMED, "... and %1 more.");
+}
+
 bool AskStartWithoutChange(HWND owner, const std::string& what)
 {
     const std::string question = ResourceText(
