@@ -237,7 +237,7 @@ void PlayWithUndo(HWND dialog, ModRecord& mod, const RunFiles& files, const Star
     if (recorder.begun())
         FinishUndo(dialog, recorder.journal(), facts);
     if (!played)
-        ShowFileMessage(IsWindow(dialog) ? dialog : nullptr, RunJournalPath(facts.SystemDir).c_str(),
+        ShowFileMessage(dialog, RunJournalPath(facts.SystemDir).c_str(),
                         recorder.saveError(), MB_OK | MB_ICONERROR);
 }
 
