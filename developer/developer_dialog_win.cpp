@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "core/dialog/dialog_keys_win.h"
 #include "core/dialog/screen_scale_win.h"
 #include "core/game_run/game_command_line.h"
 #include "core/game_run/game_run.h"
@@ -158,21 +159,22 @@ INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, L
     }
 }
 
-// Enter starts a run (with Shift, the editor) wherever the focus lies;
-// releasing Escape closes.
+// Enter in the dialog starts a run (with Shift, the editor) wherever the
+// focus lies; releasing Escape closes. Keys typed into a box in front of the
+// dialog are the box's.
 LRESULT CALLBACK DeveloperKeyboardHook(int code, WPARAM wParam, LPARAM lParam)
 {
     HWND dialog = g_state.DialogWindow;
-    if (code >= 0 && dialog != nullptr) {
-        bool released = (static_cast<DWORD>(lParam) & 0x80000000u) != 0;
+    if (code >= 0 && dialog != nullptr && (wParam == VK_RETURN || wParam == VK_ESCAPE) &&
+        KeyMeantForDialog(dialog, wParam, lParam)) {
         // During a run Enter belongs to whatever window has the focus (the
         // game's error box, for one).
         if (wParam == VK_RETURN && !g_state.LaunchBusy) {
-            if (!released)
+            if (!KeyReleased(lParam))
                 RequestLaunch(dialog, ShiftHeld());
             return 1;
         }
-        if (wParam == VK_ESCAPE && released)
+        if (wParam == VK_ESCAPE && KeyReleased(lParam))
             SendMessageA(dialog, WM_CLOSE, 0, 0);
     }
     return CallNextHookEx(g_state.KeyboardHook, code, wParam, lParam);

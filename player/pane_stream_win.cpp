@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <new>
+#include <string>
 
 #include "core/platform/local_file_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
 #include "player/pane_stream.h"
+#include "player/rtf_nesting.h"
 
 namespace {
 
@@ -92,6 +94,13 @@ DWORD StreamTextIntoPane(HWND pane, const char* text, int length)
         source = {file.data(), file.length(), 0};
         if (StartsWith(file.data(), kRtfMarker))
             format = SF_RTF;
+    }
+    // Groups nested deeper than the control bears are merged into their
+    // parents: their text shows, some of its formatting goes.
+    std::string flattened;
+    if (format == SF_RTF && RtfNestingDepth(source.data, static_cast<std::size_t>(source.length)) > kDeepestRtfNesting) {
+        flattened = FlattenDeepRtf(source.data, static_cast<std::size_t>(source.length));
+        source = {flattened.c_str(), static_cast<std::int32_t>(flattened.size()), 0};
     }
 
     EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), ERROR_NO_DATA, ReadStreamChunk};

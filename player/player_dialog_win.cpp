@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "core/dialog/dialog_keys_win.h"
 #include "core/dialog/screen_scale_win.h"
 #include "core/game_run/game_run.h"
 #include "core/mod_list/descriptor_text.h"
@@ -165,11 +166,12 @@ INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     }
 }
 
-// The release of Escape closes the dialog, as its close command does.
+// The release of Escape in the dialog closes it, as its close command does;
+// an Escape typed into a box in front of it is the box's.
 LRESULT CALLBACK PlayerKeyboardHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    constexpr LPARAM kKeyReleased = 0x80000000;
-    if (code >= 0 && g_state.DialogWindow != nullptr && wParam == VK_ESCAPE && (lParam & kKeyReleased) != 0)
+    if (code >= 0 && g_state.DialogWindow != nullptr && wParam == VK_ESCAPE &&
+        KeyMeantForDialog(g_state.DialogWindow, wParam, lParam) && KeyReleased(lParam))
         SendMessageA(g_state.DialogWindow, WM_CLOSE, 0, 0);
     return CallNextHookEx(g_state.KeyboardHook, code, wParam, lParam);
 }

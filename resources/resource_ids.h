@@ -63,3 +63,6 @@
 #define IDS_START_NOT_LISTED 207
 #define IDS_BUTTON_START_WITHOUT 208
 #define IDS_BUTTON_DO_NOT_START 209
+
+// The end of a list that a box names only in part.
+#define IDS_MORE_NOT_NAMED 240

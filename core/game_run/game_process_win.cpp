@@ -106,7 +106,7 @@ bool StartGameProcess(char* commandLine, PROCESS_INFORMATION& game, DWORD& error
 void ShowLaunchFailure(HWND dialog, const char* commandLine, DWORD error)
 {
     const std::string text = LaunchFailureText(commandLine, SystemMessageText(error).c_str());
-    MessageBoxA(dialog, text.c_str(), kMessageCaption, MB_ICONERROR | MB_OK);
+    ShowOwnMessage(dialog, text, MB_ICONERROR | MB_OK);
 }
 
 bool VisitProcessesNamed(const char* executable, const std::function<bool(DWORD id)>& visit)

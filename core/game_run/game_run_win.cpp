@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/game_run/archives.h"
 #include "core/game_run/descriptor_swap.h"
@@ -21,6 +22,7 @@
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/message_text.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_class.h"
 #include "core/platform/system_message.h"
@@ -121,14 +123,11 @@ bool ActivateModArchives(HWND dialog, const ModRecord& mod, const StartFacts& fa
     ActivateArchives(facts.GameRoot, &mod, &shortfall);
     if (shortfall.archives.empty())
         return true;
-    std::string what;
-    for (const auto& [archive, error] : shortfall.archives) {
-        if (!what.empty())
-            what += "\n\n";
-        what += error == ERROR_FILE_NOT_FOUND ? ArchiveMissingText(archive.c_str())
-                                              : ArchiveNotActivatedText(archive.c_str(), error);
-    }
-    return AskStartWithoutChange(dialog, what);
+    std::vector<std::string> what;
+    for (const auto& [archive, error] : shortfall.archives)
+        what.push_back(error == ERROR_FILE_NOT_FOUND ? ArchiveMissingText(archive.c_str())
+                                                     : ArchiveNotActivatedText(archive.c_str(), error));
+    return AskStartWithoutChange(dialog, NameAFew(what, "\n\n", MoreNotNamedText().c_str()));
 }
 
 // Writes the mod's overrides into both settings files. When one cannot be
@@ -238,7 +237,7 @@ void PlayWithUndo(HWND dialog, ModRecord& mod, const RunFiles& files, const Star
     if (recorder.begun())
         FinishUndo(dialog, recorder.journal(), facts);
     if (!played)
-        ShowFileMessage(IsWindow(dialog) ? dialog : nullptr, RunJournalPath(facts.SystemDir).c_str(),
+        ShowFileMessage(dialog, RunJournalPath(facts.SystemDir).c_str(),
                         recorder.saveError(), MB_OK | MB_ICONERROR);
 }
 

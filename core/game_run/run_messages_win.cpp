@@ -52,14 +52,18 @@ std::string ArchiveNotActivatedText(const char* archive, DWORD error)
         {archive, SystemReason(error).c_str()});
 }
 
+std::string MoreNotNamedText()
+{
+    return ResourceText(IDS_MORE_NOT_NAMED, "... and %1 more.");
+}
+
 bool AskStartWithoutChange(HWND owner, const std::string& what)
 {
     const std::string question = ResourceText(
         IDS_START_WITHOUT_CHANGE, "Start the game without this change?\n\nStart without it: the game starts, but the "
                                   "mod does not run as its maker wrote it.\nDon't start: nothing is started, and the "
                                   "game's files are put back.");
-    return ShowLabelledBox(owner != nullptr && IsWindow(owner) ? owner : nullptr, what + "\n\n" + question,
-                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+    return ShowLabelledBox(owner, what + "\n\n" + question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
                            {{IDYES, ResourceText(IDS_BUTTON_START_WITHOUT, "Start without it")},
                             {IDNO, ResourceText(IDS_BUTTON_DO_NOT_START, "Don't start")}}) == IDYES;
 }

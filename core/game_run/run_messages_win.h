@@ -20,6 +20,8 @@ std::string DescriptorNotInPlaceText(const char* baseDescriptor, DWORD error);
 std::string OverridesNotWrittenText(const char* settingsFile, DWORD error);
 std::string ArchiveMissingText(const char* archive);
 std::string ArchiveNotActivatedText(const char* archive, DWORD error);
+// Counts what a long list leaves unnamed ("%1" the number).
+std::string MoreNotNamedText();
 
 // Shows what cannot be changed and asks whether to start the game without
 // it. True for Yes; No, the default, or a closed box, is false.

@@ -46,6 +46,19 @@ bool HasVisibleWindow(DWORD processId)
     return search.found;
 }
 
+// After a box that could not be shown (0): when its owner went while it was
+// up, the next box is shown on its own (true, ask again); otherwise the user
+// cannot be asked, and the game keeps its files until it ends.
+bool AskAgainWithoutOwner(HWND& owner, HANDLE game)
+{
+    if (owner != nullptr && !IsWindow(owner)) {
+        owner = nullptr;
+        return true;
+    }
+    WaitForSingleObject(game, INFINITE);
+    return false;
+}
+
 } // namespace
 
 void WaitForInterruptedGame(HWND owner, HANDLE game, DWORD processId, const char* program)
@@ -63,14 +76,20 @@ void WaitForInterruptedGame(HWND owner, HANDLE game, DWORD processId, const char
         g_waitedGame = nullptr;
         if (pressed == kGameEnded || WaitForSingleObject(game, 0) != WAIT_TIMEOUT)
             return;
+        if (pressed == 0) {
+            if (AskAgainWithoutOwner(owner, game))
+                continue;
+            return;
+        }
         // A game that never showed a window never ran (a start cut short
         // can leave it blocked for good); one that shows a window is warned of.
         if (!HasVisibleWindow(processId))
             return;
-        if (ShowLabelledBox(owner, ResourceTextWith(IDS_WAIT_GAME_RUNS, {program, id}),
-                            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
-                            {{IDYES, ResourceText(IDS_BUTTON_PUT_BACK_NOW)},
-                             {IDNO, ResourceText(IDS_BUTTON_KEEP_WAITING)}}) == IDYES)
+        const int answer = ShowLabelledBox(owner, ResourceTextWith(IDS_WAIT_GAME_RUNS, {program, id}),
+                                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+                                           {{IDYES, ResourceText(IDS_BUTTON_PUT_BACK_NOW)},
+                                            {IDNO, ResourceText(IDS_BUTTON_KEEP_WAITING)}});
+        if (answer == IDYES || (answer == 0 && !AskAgainWithoutOwner(owner, game)))
             return;
     }
 }

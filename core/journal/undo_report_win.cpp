@@ -1,6 +1,10 @@
 #include "core/journal/undo_report.h"
 
+#include <utility>
+
+#include "core/game_run/run_messages_win.h"
 #include "core/platform/labelled_box.h"
+#include "core/platform/message_text.h"
 #include "core/platform/resource_text.h"
 #include "core/platform/system_message.h"
 #include "resources/resource_ids.h"
@@ -28,15 +32,18 @@ void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers)
 {
     if (leftOvers.empty())
         return;
-    std::string text = ResourceText(IDS_UNDO_LEFT_HEADER);
+    std::vector<std::string> items;
     for (const UndoLeftOver& item : leftOvers) {
-        text += "\n\n" + item.file;
+        std::string text = item.file;
         if (const std::string reason = SystemReason(item.error); !reason.empty())
             text += "\n" + reason;
         if (!item.meaning.empty())
             text += "\n" + item.meaning;
+        items.push_back(std::move(text));
     }
-    text += "\n\n" + ResourceText(IDS_UNDO_LEFT_FOOTER);
+    const std::string text = ResourceText(IDS_UNDO_LEFT_HEADER) + "\n\n" +
+                             NameAFew(items, "\n\n", MoreNotNamedText().c_str()) + "\n\n" +
+                             ResourceText(IDS_UNDO_LEFT_FOOTER);
     ShowLabelledBox(owner, text, MB_OK | MB_ICONWARNING, {});
 }
 

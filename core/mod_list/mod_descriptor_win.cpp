@@ -127,10 +127,17 @@ bool ParseModDescriptor(const char* descriptorPath)
 
     if (!AppendModRow(record, fileName, label)) {
         RemoveLastPicture();  // pictures and rows stay paired
-        FreeOverrideList(record->overrides);
-        FreeOverrideList(record->addonOverrides);
-        delete record;
+        FreeModRecord(record);
         return false;
     }
     return true;
+}
+
+void FreeModRecord(ModRecord* record)
+{
+    if (record == nullptr)
+        return;
+    FreeOverrideList(record->overrides);
+    FreeOverrideList(record->addonOverrides);
+    delete record;
 }

@@ -19,7 +19,8 @@ void DeleteDialogFont();
 void PrepareModList();
 
 // Fills the list from the descriptors of SystemDir: "ValdunGame.ini" first,
-// then the others in directory order.
+// then the others in directory order. The rows of an earlier scan, their
+// pictures and records, are replaced.
 void ScanModDescriptors();
 
 // Appends the row of record with label, selected when fileName is

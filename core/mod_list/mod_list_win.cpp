@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "core/dialog/screen_scale_win.h"
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/list_pictures.h"
@@ -41,6 +43,28 @@ void ParseEveryDescriptor()
         if (lstrcmpiA(entry.cFileName, kGameDescriptor) != 0)
             ParseInSystemDir(entry.cFileName);
     } while (FileSeam::FindNextFileA(search.get(), &entry));
+}
+
+// The rows of an earlier scan go, with their pictures and records.
+void RemoveModRows()
+{
+    HWND list = g_state.ModList;
+    std::vector<ModRecord*> records;
+    const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < count; ++row) {
+        LVITEMA item = {};
+        item.mask = LVIF_PARAM;
+        item.iItem = row;
+        if (SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && item.lParam != 0)
+            records.push_back(reinterpret_cast<ModRecord*>(item.lParam));
+    }
+    // The records outlive their rows: the dialog hears of the removal and
+    // may still read the selected one.
+    SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    if (g_state.ListImages != nullptr)
+        ImageList_Remove(g_state.ListImages, -1);
+    for (ModRecord* record : records)
+        FreeModRecord(record);
 }
 
 } // namespace
@@ -90,6 +114,7 @@ void ScanModDescriptors()
     // Drawn once when full, not once per row.
     HWND list = g_state.ModList;
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    RemoveModRows();
     BeginPictureBatch();
     ParseEveryDescriptor();
     EndPictureBatch();

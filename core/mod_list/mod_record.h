@@ -1,7 +1,7 @@
-// One parsed mod descriptor and its override lines. Made once while the dialog
-// initialises, held by its list row as item data, never freed. Texts take the
-// room of what the descriptor says, within the limits below: a few thousand
-// descriptors must not cost hundreds of megabytes.
+// One parsed mod descriptor and its override lines. Made when the list is
+// read, held by its list row as item data, freed when the list is read again.
+// Texts take the room of what the descriptor says, within the limits below: a
+// few thousand descriptors must not cost hundreds of megabytes.
 #pragma once
 
 #include <string>

@@ -14,7 +14,8 @@ struct ButtonLabel {
 
 // Shows text captioned kMessageCaption with the buttons and icon of style,
 // each button of labels showing its text (widened to fit); returns the
-// button pressed. A label left empty keeps the platform's own.
+// button pressed, 0 when no box could be shown. A label left empty keeps the
+// platform's own. The box is owned by owner while that is still a window.
 int ShowLabelledBox(HWND owner, const std::string& text, UINT style, std::initializer_list<ButtonLabel> labels);
 
 // The box ShowLabelledBox shows now on this thread, once it is shown; null

@@ -109,7 +109,7 @@ int ShowLabelledBox(HWND owner, const std::string& text, UINT style, std::initia
     g_shownBox = nullptr;
     g_labels = &list;
     g_hook = SetWindowsHookExA(WH_CBT, BoxHook, nullptr, GetCurrentThreadId());
-    const int pressed = MessageBoxA(owner, text.c_str(), kMessageCaption, style);
+    const int pressed = MessageBoxA(LiveOwner(owner), text.c_str(), kMessageCaption, style);
     if (g_hook != nullptr)
         UnhookWindowsHookEx(g_hook);
     g_hook = previousHook;

@@ -1,5 +1,6 @@
 #include "core/platform/message_text.h"
 
+#include <algorithm>
 #include <vector>
 
 std::string FillPlaceholders(const char* pattern, const char* const* values, std::size_t count)
@@ -32,4 +33,18 @@ std::string FillPlaceholders(const std::string& pattern, std::initializer_list<s
     for (const std::string& value : values)
         texts.push_back(value.c_str());
     return FillPlaceholders(pattern.c_str(), texts.data(), texts.size());
+}
+
+std::string NameAFew(const std::vector<std::string>& items, const char* separator, const char* morePattern)
+{
+    std::string text;
+    const std::size_t named = std::min(items.size(), kItemsNamed);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0)
+            text += separator;
+        text += items[i];
+    }
+    if (named < items.size())
+        text += separator + FillPlaceholders(morePattern, {std::to_string(items.size() - named)});
+    return text;
 }

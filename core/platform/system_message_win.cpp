@@ -19,16 +19,21 @@ std::string SystemReason(DWORD error)
     return text;
 }
 
+HWND LiveOwner(HWND owner)
+{
+    return owner != nullptr && IsWindow(owner) ? owner : nullptr;
+}
+
 int ShowOwnMessage(HWND owner, const std::string& text, UINT style)
 {
-    return MessageBoxA(owner != nullptr && IsWindow(owner) ? owner : nullptr, text.c_str(), kMessageCaption, style);
+    return MessageBoxA(LiveOwner(owner), text.c_str(), kMessageCaption, style);
 }
 
 void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon)
 {
     const std::string text = SystemMessageText(error);
     if (!text.empty())
-        MessageBoxA(owner, text.c_str(), caption, icon | MB_OK);
+        MessageBoxA(LiveOwner(owner), text.c_str(), caption, icon | MB_OK);
 }
 
 int ShowFileMessage(HWND owner, const char* file, DWORD error, UINT style)
@@ -36,5 +41,5 @@ int ShowFileMessage(HWND owner, const char* file, DWORD error, UINT style)
     std::string message = file;
     if (const std::string text = SystemMessageText(error); !text.empty())
         message += "\n\n" + text;
-    return MessageBoxA(owner, message.c_str(), kMessageCaption, style);
+    return MessageBoxA(LiveOwner(owner), message.c_str(), kMessageCaption, style);
 }

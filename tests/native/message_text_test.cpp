@@ -23,3 +23,21 @@ TEST(FillPlaceholders, TakesTextsAsValues)
     EXPECT_EQ(FillPlaceholders(std::string("%2 / %3 left, 50% done, %1 %"), {std::string("a"), std::string("100%1")}),
               "100%1 /  left, 50% done, a %");
 }
+
+TEST(NameAFew, NamesTheFirstItemsAndCountsTheRest)
+{
+    auto items = [](std::size_t count) {
+        std::vector<std::string> list;
+        for (std::size_t i = 1; i <= count; ++i)
+            list.push_back("a" + std::to_string(i));
+        return list;
+    };
+    struct Case {
+        std::size_t count;
+        std::string text;
+    };
+    const std::string eight = "a1\na2\na3\na4\na5\na6\na7\na8";
+    for (const Case& c : {Case{0, ""}, Case{1, "a1"}, Case{kItemsNamed, eight}, Case{kItemsNamed + 1, eight + "\n+1"},
+                          Case{1000, eight + "\n+992"}})
+        EXPECT_EQ(NameAFew(items(c.count), "\n", "+%1"), c.text) << c.count;
+}

@@ -209,3 +209,36 @@ TEST(StartUnlisted, SaysSoAndTheFirstRunClosesTheStarter)
 }
 
 } // namespace
+
+namespace {
+
+// Hundreds of archives that are not installed: the box names a few and
+// counts the rest, and fits on the screen.
+TEST(ManyMissingArchives, AreNamedAFewAndCounted)
+{
+    GameInstallation installation(StarterBuild::Player);
+    LayOutMyMod(installation);
+    std::string archives = "a.mod";
+    for (int i = 1; i <= 400; ++i)
+        archives += "  n" + std::to_string(i) + ".mod";
+    installation.writeFile(kModDescriptor, ModDescriptorWith(archives.c_str(), "ValdunGame"));
+    InstallStandInGame(installation, "");
+
+    StarterProcess starter(installation);
+    HWND box = PlayUntilBox(starter);
+    ASSERT_NE(box, nullptr);
+    const std::string text = MessageBoxText(box);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_NE(text.find(" n" + std::to_string(i) + ".mod "), std::string::npos) << i;
+    EXPECT_EQ(text.find(" n9.mod "), std::string::npos);
+    EXPECT_NE(text.find("and 392 more."), std::string::npos) << text.substr(0, 2000);
+    RECT frame = {};
+    GetWindowRect(box, &frame);
+    EXPECT_LE(frame.bottom - frame.top, GetSystemMetrics(SM_CYSCREEN));
+    PressMessageBoxButton(box, IDNO);
+    ASSERT_TRUE(WaitForUnlockedDialog(starter));
+    EXPECT_EQ(StandInStarts(installation), 0);
+    starter.close();
+}
+
+} // namespace

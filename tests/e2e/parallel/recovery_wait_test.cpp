@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "core/journal/run_journal.h"
 #include "support/game_run.h"
 #include "support/installation.h"
 #include "support/list_view.h"
@@ -31,23 +30,7 @@ protected:
         installation.installStandIn("waiting_game", "System\\Valdun2.exe");
         installation.writeFile("System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n");
         installation.writeFile("System\\Valdun.ini", "[GAME]\r\nspeed=9\r\n[INTERNAL]\r\ngameAbnormalExit=1\r\n");
-        std::string commandLine = "\"" + installation.path("System\\Valdun2.exe") + "\"";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   installation.systemDir().c_str(), &startup, &game));
-        FILETIME created, exited, kernel, user;
-        ASSERT_TRUE(GetProcessTimes(game.hProcess, &created, &exited, &kernel, &user));
-
-        RunJournal journal;
-        journal.mod = "mymod";
-        journal.base = "mymod";
-        journal.overrides = {{SettingsFile::Game, "GAME", "speed", "1"}};
-        journal.gameStarting = true;
-        journal.gameExecutable = "Valdun2.exe";
-        journal.gameProcessId = game.dwProcessId;
-        journal.gameStartTime = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
-        installation.writeFile(kJournal, FormatRunJournal(journal));
+        ASSERT_TRUE(StartInterruptedRun(installation, game));
     }
 
     void TearDown() override

@@ -134,3 +134,60 @@ INSTANTIATE_TEST_SUITE_P(Files, HeldFileTest, testing::Combine(testing::ValuesIn
                          });
 
 } // namespace
+
+namespace {
+
+std::string RowsText(const std::vector<ListRow>& rows)
+{
+    std::string text;
+    for (const ListRow& row : rows)
+        text += row.text + " [picture " + std::to_string(row.image) + "]\n";
+    return text;
+}
+
+// "Leave for now", then Play in the same starter: the unfinished undo runs
+// first and the list is read again, each descriptor once, with its own
+// picture, and the run plays the mod still selected.
+TEST(LateUndoTest, ReadsTheListAgainWithEveryRowOnce)
+{
+    GameInstallation installation{StarterBuild::Developer};
+    ASSERT_TRUE(LayOutSecondGenerationRun(installation, "held.mod"));
+    StarterProcess starter(installation);
+    ASSERT_NE(starter.waitForDialog(), nullptr);
+    HWND list = starter.control(1001);
+    ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(list).empty(); }));
+    const std::string rows = RowsText(ReadListRows(list));
+    ASSERT_TRUE(SelectModRow(starter, "mymod"));
+
+    ClickPlay(starter);
+    ASSERT_TRUE(WaitUntil([&] { return installation.exists("System\\game-started.flag"); }, 15000));
+    HANDLE held = CreateFileA(installation.path("System\\Valdun.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    installation.writeFile("System\\end-game.flag", "");
+    HWND box = WaitForMessageBox(starter.id(), 20000);
+    if (box == nullptr)
+        CloseHandle(held);
+    ASSERT_NE(box, nullptr);
+    PressMessageBoxButton(box, IDCANCEL);
+    ASSERT_TRUE(WaitForUnlockedDialog(starter, 20000));
+    CloseHandle(held);
+    EXPECT_TRUE(installation.exists(kJournal));
+
+    installation.removeFile("System\\game-started.flag");
+    installation.removeFile("System\\end-game.flag");
+    ClickPlay(starter);
+    ASSERT_TRUE(WaitUntil([&] { return installation.exists("System\\game-started.flag"); }, 15000));
+    EXPECT_EQ(RowsText(ReadListRows(list)), rows);
+    const int selected = SelectedListRow(list);
+    ASSERT_GE(selected, 0);
+    EXPECT_NE(ReadListRows(list)[selected].text.find("mymod"), std::string::npos);
+    installation.writeFile("System\\end-game.flag", "");
+    ASSERT_TRUE(WaitForUnlockedDialog(starter, 20000));
+    EXPECT_FALSE(installation.exists(kJournal));
+    EXPECT_EQ(RowsText(ReadListRows(list)), rows);
+    starter.close();
+    EXPECT_EQ(starter.waitForExit(), 0u);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/journal/run_journal.h"
 #include "support/list_view.h"
 #include "support/wait.h"
 
@@ -72,6 +73,29 @@ bool LayOutSecondGenerationRun(const GameInstallation& installation, const std::
     // The live dump is the saved one's copy, as after the last run.
     return CopyFileA(installation.path("arkos_valdungame.dmp").c_str(), installation.path("ARKOS.DMP").c_str(),
                      FALSE) != FALSE;
+}
+
+bool StartInterruptedRun(const GameInstallation& installation, PROCESS_INFORMATION& game)
+{
+    std::string commandLine = "\"" + installation.path("System\\Valdun2.exe") + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        installation.systemDir().c_str(), &startup, &game))
+        return false;
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(game.hProcess, &created, &exited, &kernel, &user))
+        return false;
+    RunJournal journal;
+    journal.mod = "mymod";
+    journal.base = "mymod";
+    journal.overrides = {{SettingsFile::Game, "GAME", "speed", "1"}};
+    journal.gameStarting = true;
+    journal.gameExecutable = "Valdun2.exe";
+    journal.gameProcessId = game.dwProcessId;
+    journal.gameStartTime = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    installation.writeFile("System\\ValdunStarter.run", FormatRunJournal(journal));
+    return true;
 }
 
 bool SelectModRow(const StarterProcess& starter, const char* name)

@@ -33,6 +33,12 @@ int StandInStarts(const GameInstallation& installation);
 // when the live dump could not be laid.
 bool LayOutSecondGenerationRun(const GameInstallation& installation, const std::string& archive);
 
+// An interrupted run of "mymod" whose game still runs: starts the stand-in
+// already in place as System\Valdun2.exe, in System\, and writes the run's
+// journal naming that process, with GAME speed of Valdun.ini still to be put
+// back to 1. False when the game could not be started.
+bool StartInterruptedRun(const GameInstallation& installation, PROCESS_INFORMATION& game);
+
 // Selects the row whose label holds name; false when there is none.
 bool SelectModRow(const StarterProcess& starter, const char* name);
 // Clicks the play button as a mouse click would.
