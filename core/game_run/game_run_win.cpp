@@ -114,20 +114,20 @@ bool NamesStayInTheirFolders(HWND dialog, const ModRecord& mod)
 }
 
 // Lays the mod's archives out and asks, when one of them could not be
-// brought in, whether to go on without it.
+// brought in or another mod's could not leave Data\, whether to go on so.
 bool ActivateModArchives(HWND dialog, const ModRecord& mod, const StartFacts& facts)
 {
     ArchiveShortfall shortfall;
     ActivateArchives(facts.GameRoot, &mod, &shortfall);
-    if (shortfall.archives.empty())
+    if (shortfall.archives.empty() && shortfall.strays.empty())
         return true;
     std::string what;
-    for (const auto& [archive, error] : shortfall.archives) {
-        if (!what.empty())
-            what += "\n\n";
-        what += error == ERROR_FILE_NOT_FOUND ? ArchiveMissingText(archive.c_str())
-                                              : ArchiveNotActivatedText(archive.c_str(), error);
-    }
+    auto add = [&](const std::string& text) { what += (what.empty() ? "" : "\n\n") + text; };
+    for (const auto& [archive, error] : shortfall.archives)
+        add(error == ERROR_FILE_NOT_FOUND ? ArchiveMissingText(archive.c_str())
+                                          : ArchiveNotActivatedText(archive.c_str(), error));
+    for (const auto& [archive, error] : shortfall.strays)
+        add(ArchiveNotParkedText(archive.c_str(), error));
     return AskStartWithoutChange(dialog, what);
 }
 

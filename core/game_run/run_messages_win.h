@@ -20,6 +20,8 @@ std::string DescriptorNotInPlaceText(const char* baseDescriptor, DWORD error);
 std::string OverridesNotWrittenText(const char* settingsFile, DWORD error);
 std::string ArchiveMissingText(const char* archive);
 std::string ArchiveNotActivatedText(const char* archive, DWORD error);
+// An archive the mod does not name stays in Data\ beside the mod's.
+std::string ArchiveNotParkedText(const char* archive, DWORD error);
 
 // Shows what cannot be changed and asks whether to start the game without
 // it. True for Yes; No, the default, or a closed box, is false.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_run/archives.h"
+#include "core/game_run/archives_win.h"
 #include "core/game_run/descriptor_swap.h"
 #include "core/game_run/game_process.h"
 #include "core/game_run/saved_dump.h"
@@ -206,7 +207,7 @@ void ParkArchives(const StartFacts& facts, UndoOutcome& outcome)
         char source[kPathRoom];
         char destination[kPathRoom];
         // A name too long for its parked place was never let in by a run.
-        if (!IsModArchiveName(entry.cFileName) ||
+        if (!IsModArchive(entry) ||
             JoinStrings(source, dataDir, entry.cFileName, nullptr) == nullptr ||
             JoinStrings(destination, parkDir, "\\", entry.cFileName, nullptr) == nullptr)
             continue;
