@@ -92,9 +92,9 @@ void RemoveDrafts(const StartFacts& facts, RunJournal& journal, UndoOutcome& out
 }
 
 // The saved dump is a cache the game can rebuild: when it cannot be kept,
-// the game is told to rebuild, and the step is done. A live dump held by
-// another program (a virus scanner looking at it) is waited for only while
-// waitForDump holds.
+// the game is told to rebuild, and the step is done. What may pass (a live
+// dump that a virus scanner looks at, a disk that is full for a moment) is
+// waited for only while waitForDump holds.
 void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump)
 {
     if (!journal.dumpConsumed && !journal.gameStarting)
@@ -123,7 +123,8 @@ void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outc
         }
         if (!kept) {
             const DWORD error = GetLastError();
-            if (waitForDump && IsHeldFileError(error) && FileExists(dump.liveDump)) {
+            if (waitForDump && FileExists(dump.liveDump) &&
+                FailureMayPassLater(error, {dump.liveDump, dump.savedDump})) {
                 outcome.held.push_back({dump.savedDump, error});
                 return;
             }
