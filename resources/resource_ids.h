@@ -26,6 +26,7 @@
 #define IDS_BUTTON_KEEP_WAITING 113
 #define IDS_JOURNAL_DAMAGED 120
 #define IDS_BUTTON_KEEP_ASIDE 121
+#define IDS_UNDO_NOT_YET 122
 
 #define IDC_MOD_LIST 1001
 #define IDC_PLAY 1002
@@ -63,6 +64,7 @@
 #define IDS_START_NOT_LISTED 207
 #define IDS_BUTTON_START_WITHOUT 208
 #define IDS_BUTTON_DO_NOT_START 209
+#define IDS_ARCHIVE_NOT_PARKED 220
 
 // The end of a list that a box names only in part.
 #define IDS_MORE_NOT_NAMED 240

@@ -11,12 +11,17 @@
 
 // Parks every "*.mod" archive of gameRoot's Data\ in Data\modarko\ (made when
 // missing), then, given a record, moves the first parked match of each name
-// of its archive list back into Data\. Only entries whose own name ends in
-// ".mod" are archives. Given shortfall, the names of the record's list that
-// brought no archive into Data\ are added to it, each with the system's
-// reason (ERROR_FILE_NOT_FOUND when nothing matched).
+// of its archive list back into Data\. Only files whose own name ends in
+// ".mod" are archives (archives_win.h). Given shortfall, it learns what keeps
+// Data\ from holding exactly the mod's archives, each with the system's
+// reason.
 struct ArchiveShortfall {
+    // Names of the record's list that brought no archive into Data
+    // (ERROR_FILE_NOT_FOUND when nothing matched).
     std::vector<std::pair<std::string, unsigned long>> archives;
+    // Archives that the list does not name and that could not be parked (a
+    // program holds them open): the game would load them beside the mod's.
+    std::vector<std::pair<std::string, unsigned long>> strays;
 };
 void ActivateArchives(const char* gameRoot, const ModRecord* record, ArchiveShortfall* shortfall = nullptr);
 

@@ -1,8 +1,10 @@
 #include "core/game_run/archives.h"
+#include "core/game_run/archives_win.h"
 
 #include <windows.h>
 
 #include <cstring>
+#include <functional>
 
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
@@ -10,6 +12,8 @@
 #include "core/platform/text_routines.h"
 
 namespace {
+
+using ArchiveErrors = std::vector<std::pair<std::string, unsigned long>>;
 
 // The plain move first: under Wine, looking at the destination before a move
 // reads the whole folder once more, which doubled the cost of parking. Only a
@@ -20,54 +24,73 @@ bool MoveArchive(const char* source, const char* destination)
     return FileSeam::MoveFileA(source, destination) || MoveFileReplacing(source, destination);
 }
 
+// Hands each archive matching pattern in dir to found, in the order of the
+// search, until found returns false. False when the search could not begin.
+bool ForEachArchive(const char* dir, const char* pattern, const std::function<bool(const char* name)>& found)
+{
+    char search[kPathRoom];
+    if (JoinStrings(search, dir, pattern, nullptr) == nullptr)
+        return false;
+    WIN32_FIND_DATAA entry;
+    OwnedFind listing(FileSeam::FindFirstFileA(search, &entry));
+    if (!listing)
+        return false;
+    do {
+        // The search also matches short aliases and folders: only archives count.
+        if (IsModArchive(entry) && !found(entry.cFileName))
+            break;
+    } while (FileSeam::FindNextFileA(listing.get(), &entry));
+    return true;
+}
+
 // Moves every archive matching pattern in fromDir to toDir; with firstOnly,
 // only the first one the search returns. 0 when that one (or, without
 // firstOnly, every one) moved; otherwise why not, ERROR_FILE_NOT_FOUND when
-// no archive matched.
-DWORD MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bool firstOnly)
+// no archive matched. Given unmoved, each archive that stayed is added with
+// its reason.
+DWORD MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bool firstOnly,
+                  ArchiveErrors* unmoved = nullptr)
 {
-    char search[kPathRoom];
-    if (JoinStrings(search, fromDir, pattern, nullptr) == nullptr)
-        return ERROR_FILENAME_EXCED_RANGE;
-    WIN32_FIND_DATAA entry;
-    OwnedFind found(FileSeam::FindFirstFileA(search, &entry));
-    if (!found)
-        return ERROR_FILE_NOT_FOUND;
     DWORD result = ERROR_FILE_NOT_FOUND;
-    do {
-        // The search also matches short aliases: only real archives move.
-        if (!IsModArchiveName(entry.cFileName))
-            continue;
+    ForEachArchive(fromDir, pattern, [&](const char* name) {
         char source[kPathRoom];
         char destination[kPathRoom];
         DWORD error = ERROR_FILENAME_EXCED_RANGE;
-        if (JoinStrings(source, fromDir, entry.cFileName, nullptr) != nullptr &&
-            JoinStrings(destination, toDir, entry.cFileName, nullptr) != nullptr)
+        if (JoinStrings(source, fromDir, name, nullptr) != nullptr &&
+            JoinStrings(destination, toDir, name, nullptr) != nullptr)
             error = MoveArchive(source, destination) ? 0 : GetLastError();
         if (error != 0 || result == ERROR_FILE_NOT_FOUND)
             result = error;
-        if (firstOnly)
-            break;
-    } while (FileSeam::FindNextFileA(found.get(), &entry));
+        if (error != 0 && unmoved != nullptr)
+            unmoved->emplace_back(name, error);
+        return !firstOnly;
+    });
     return result;
 }
 
 // True when an archive matching pattern lies in dir.
 bool ArchiveIn(const char* dir, const char* pattern)
 {
-    char search[kPathRoom];
-    WIN32_FIND_DATAA entry;
-    OwnedFind found;
-    if (JoinStrings(search, dir, pattern, nullptr) == nullptr || !(found = OwnedFind(FileSeam::FindFirstFileA(search, &entry))))
-        return false;
-    do {
-        if (IsModArchiveName(entry.cFileName))
-            return true;
-    } while (FileSeam::FindNextFileA(found.get(), &entry));
-    return false;
+    bool found = false;
+    ForEachArchive(dir, pattern, [&](const char*) { return !(found = true); });
+    return found;
+}
+
+// Drops from archives those that pattern matches in dir: the mod names them.
+void DropNamed(const char* dir, const char* pattern, ArchiveErrors& archives)
+{
+    ForEachArchive(dir, pattern, [&](const char* name) {
+        std::erase_if(archives, [&](const auto& archive) { return lstrcmpiA(archive.first.c_str(), name) == 0; });
+        return !archives.empty();
+    });
 }
 
 } // namespace
+
+bool IsModArchive(const WIN32_FIND_DATAA& entry)
+{
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsModArchiveName(entry.cFileName);
+}
 
 void ActivateArchives(const char* gameRoot, const ModRecord* record, ArchiveShortfall* shortfall)
 {
@@ -79,14 +102,21 @@ void ActivateArchives(const char* gameRoot, const ModRecord* record, ArchiveShor
         FileSeam::CreateDirectoryA(parkDir, nullptr);
     const bool parkNamed = named && AppendStrings(parkDir, "\\", nullptr) != nullptr;
 
+    ArchiveErrors unparked;
     if (parkNamed)
-        MoveMatches(dataDir, "*.mod", parkDir, false);
+        MoveMatches(dataDir, "*.mod", parkDir, false, &unparked);
     if (record == nullptr)
         return;
     for (const char* name = record->archives.c_str(); *name != '\0'; name += std::strlen(name) + 1) {
         const DWORD error = parkNamed ? MoveMatches(parkDir, name, dataDir, true) : ERROR_FILENAME_EXCED_RANGE;
+        if (shortfall == nullptr)
+            continue;
         // One that could not be parked is still in place.
-        if (error != 0 && shortfall != nullptr && !(parkNamed && ArchiveIn(dataDir, name)))
+        if (error != 0 && !(parkNamed && ArchiveIn(dataDir, name)))
             shortfall->archives.emplace_back(name, error);
+        if (!unparked.empty())
+            DropNamed(dataDir, name, unparked);
     }
+    if (shortfall != nullptr)
+        shortfall->strays.insert(shortfall->strays.end(), unparked.begin(), unparked.end());
 }

@@ -61,8 +61,16 @@ bool PutBack(const RunJournal& journal, const char* base, const char* backup, De
             SetLastError(ERROR_FILE_NOT_FOUND);
             return false;
         }
-        if (journal.descriptor == DescriptorStep::BaseMoving && FileExists(base))
-            return !IsEmptyFile(backup) || DeleteIfPresent(backup);  // only the empty backup was made
+        if (journal.descriptor == DescriptorStep::BaseMoving && FileExists(base)) {
+            if (IsEmptyFile(backup))
+                return DeleteIfPresent(backup);  // only the empty backup was made
+            // The base was moved, and the mod's copy stands in its place,
+            // while the record of the move was lost (a power cut that kept
+            // the renames and not the journal's write): the original comes
+            // back. Anything else at the base stays, and so does the backup.
+            if (journal.baseWriteTime == 0 || IsOriginalBase(journal, base) || !IsOriginalBase(journal, backup))
+                return true;
+        }
         MakeWritable(base);  // the mod's copy, which a read-only source made read-only
         return MoveFileReplacing(backup, base) != 0;
     case DescriptorStep::CopiedWithoutBackup:

@@ -116,17 +116,19 @@ bool NamesStayInTheirFolders(HWND dialog, const ModRecord& mod)
 }
 
 // Lays the mod's archives out and asks, when one of them could not be
-// brought in, whether to go on without it.
+// brought in or another mod's could not leave Data\, whether to go on so.
 bool ActivateModArchives(HWND dialog, const ModRecord& mod, const StartFacts& facts)
 {
     ArchiveShortfall shortfall;
     ActivateArchives(facts.GameRoot, &mod, &shortfall);
-    if (shortfall.archives.empty())
+    if (shortfall.archives.empty() && shortfall.strays.empty())
         return true;
     std::vector<std::string> what;
     for (const auto& [archive, error] : shortfall.archives)
         what.push_back(error == ERROR_FILE_NOT_FOUND ? ArchiveMissingText(archive.c_str())
                                                      : ArchiveNotActivatedText(archive.c_str(), error));
+    for (const auto& [archive, error] : shortfall.strays)
+        what.push_back(ArchiveNotParkedText(archive.c_str(), error));
     return AskStartWithoutChange(dialog, NameAFew(what, "\n\n", MoreNotNamedText().c_str()));
 }
 

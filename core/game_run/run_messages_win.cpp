@@ -57,6 +57,14 @@ std::string MoreNotNamedText()
     return ResourceText(IDS_MORE_NOT_NAMED, "... and %1 more.");
 }
 
+std::string ArchiveNotParkedText(const char* archive, DWORD error)
+{
+    return FillPlaceholders(ResourceText(IDS_ARCHIVE_NOT_PARKED, "The archive %1, which the mod does not name, cannot "
+                                                                 "be moved out of Data into Data\\modarko, so the "
+                                                                 "game would load it beside the mod's:\n%2"),
+                            {archive, SystemReason(error).c_str()});
+}
+
 bool AskStartWithoutChange(HWND owner, const std::string& what)
 {
     const std::string question = ResourceText(

@@ -22,6 +22,8 @@ std::string ArchiveMissingText(const char* archive);
 std::string ArchiveNotActivatedText(const char* archive, DWORD error);
 // Counts what a long list leaves unnamed ("%1" the number).
 std::string MoreNotNamedText();
+// An archive the mod does not name stays in Data\ beside the mod's.
+std::string ArchiveNotParkedText(const char* archive, DWORD error);
 
 // Shows what cannot be changed and asks whether to start the game without
 // it. True for Yes; No, the default, or a closed box, is false.

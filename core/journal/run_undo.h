@@ -37,8 +37,9 @@ struct UndoOutcome {
 // interrupted change left, the dump, each override, the base descriptor,
 // each archive. A step that fails does not stop the others. Afterwards the
 // journal on disk holds exactly the steps still to do (those of held files),
-// and is removed when there are none.
-void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome);
+// and is removed when there are none. A dump that cannot be kept is rebuilt
+// by the game, unless waitForDump holds and the failure may pass.
+void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump);
 
 // Puts back everything the journal still holds. A file held by another
 // program is tried again for a few seconds, the owner's messages handled

@@ -1,8 +1,10 @@
 #include "core/journal/run_undo.h"
 
 #include <string>
+#include <utility>
 
 #include "core/game_run/archives.h"
+#include "core/game_run/archives_win.h"
 #include "core/game_run/descriptor_swap.h"
 #include "core/game_run/game_process.h"
 #include "core/game_run/saved_dump.h"
@@ -90,8 +92,10 @@ void RemoveDrafts(const StartFacts& facts, RunJournal& journal, UndoOutcome& out
 }
 
 // The saved dump is a cache the game can rebuild: when it cannot be kept,
-// the game is told to rebuild, and the step is done.
-void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
+// the game is told to rebuild, and the step is done. What may pass (a live
+// dump that a virus scanner looks at, a disk that is full for a moment) is
+// waited for only while waitForDump holds.
+void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump)
 {
     if (!journal.dumpConsumed && !journal.gameStarting)
         return;
@@ -119,11 +123,13 @@ void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outc
         }
         if (!kept) {
             const DWORD error = GetLastError();
-            if (FileExists(dump.liveDump) && FailureMayPassLater(error, {dump.liveDump, dump.savedDump})) {
+            if (waitForDump && FileExists(dump.liveDump) &&
+                FailureMayPassLater(error, {dump.liveDump, dump.savedDump})) {
                 outcome.held.push_back({dump.savedDump, error});
                 return;
             }
-            // Nothing to keep, or no way to keep it.
+            // Nothing to keep, or no way to keep it now (a full disk, a dump
+            // still held): asking would lock every later run over a cache.
             TellGameToRebuildDump(settings.c_str());
         }
     }
@@ -206,7 +212,7 @@ void ParkArchives(const StartFacts& facts, UndoOutcome& outcome)
         char source[kPathRoom];
         char destination[kPathRoom];
         // A name too long for its parked place was never let in by a run.
-        if (!IsModArchiveName(entry.cFileName) ||
+        if (!IsModArchive(entry) ||
             JoinStrings(source, dataDir, entry.cFileName, nullptr) == nullptr ||
             JoinStrings(destination, parkDir, "\\", entry.cFileName, nullptr) == nullptr)
             continue;
@@ -237,12 +243,12 @@ void WaitAnswering(HWND owner, DWORD milliseconds)
 
 } // namespace
 
-void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
+void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump)
 {
     UndoDraftWatch watch(facts, journal);
     ScopedDraftWatch watching(watch);
     RemoveDrafts(facts, journal, outcome);
-    PutDumpBack(facts, journal, outcome);
+    PutDumpBack(facts, journal, outcome, waitForDump);
     SaveProgress(facts, journal);
     PutOverridesBack(facts, journal, outcome);
     SaveProgress(facts, journal);
@@ -263,9 +269,10 @@ bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)
         owner = nullptr;
     std::vector<UndoLeftOver> toTell;
     DWORD start = GetTickCount();
+    bool waitForDump = true;
     for (;;) {
         UndoOutcome outcome;
-        UndoRecordedSteps(facts, journal, outcome);
+        UndoRecordedSteps(facts, journal, outcome, waitForDump);
         for (const UndoLeftOver& item : outcome.leftOver) {
             bool known = false;
             for (const UndoLeftOver& told : toTell)
@@ -279,6 +286,9 @@ bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)
             WaitAnswering(owner, kHeldRetryMs);
             continue;
         }
+        // The dump is not worth a question: one more pass without it.
+        if (std::exchange(waitForDump, false))
+            continue;
         // What no retry changes is told before the question about what may.
         ShowLeftOvers(owner, toTell);
         toTell.clear();

@@ -23,6 +23,7 @@ std::string ArchiveLeftText();
 // Nothing when the list is empty.
 void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers);
 
-// Names a held file and asks whether to try again now; false when the user
+// Names a file that cannot be put back yet and why (another program holds
+// it, a full disk), and asks whether to try again now; false when the user
 // leaves it for the next start.
 bool AskAboutHeldFile(HWND owner, const UndoFailure& held);

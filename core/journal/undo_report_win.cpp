@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/game_run/run_messages_win.h"
+#include "core/platform/file_routines.h"
 #include "core/platform/labelled_box.h"
 #include "core/platform/message_text.h"
 #include "core/platform/resource_text.h"
@@ -49,7 +50,10 @@ void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers)
 
 bool AskAboutHeldFile(HWND owner, const UndoFailure& held)
 {
-    const std::string text = ResourceTextWith(IDS_UNDO_HELD, {held.file, SystemReason(held.error)});
+    // Only a sharing or lock violation is another program's doing; a full
+    // disk or a drive away has its own reason.
+    const std::string text = ResourceTextWith(IsHeldFileError(held.error) ? IDS_UNDO_HELD : IDS_UNDO_NOT_YET,
+                                              {held.file, SystemReason(held.error)});
     return ShowLabelledBox(owner, text, MB_RETRYCANCEL | MB_ICONWARNING,
                            {{IDRETRY, ResourceText(IDS_BUTTON_TRY_AGAIN)},
                             {IDCANCEL, ResourceText(IDS_BUTTON_LEAVE_FOR_NOW)}}) == IDRETRY;

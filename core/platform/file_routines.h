@@ -42,7 +42,7 @@ bool FlushFileToDisk(const char* path);
 // Moves source to destination, replacing it. 0 when the source is missing;
 // 1 when both name the same file ignoring letter case; otherwise nonzero on
 // success. A failed move leaves both files as they were. After a failure the
-// last error says why.
+// last error says why (ERROR_ALREADY_EXISTS: a folder stands at destination).
 int MoveFileReplacing(const char* source, const char* destination);
 
 // False when the file exists but cannot be read now (last error says why).
@@ -60,7 +60,8 @@ bool MayBeHeldFileError(unsigned long error);
 // After a file step failed with error on paths: true when waiting may help
 // (a file held by another program, a full disk, a folder not found that is
 // there again); false when no retry can change it (a read-only file, no right
-// to write, a name that does not exist or cannot be spelt).
+// to write, a folder where a file should be, a name that does not exist or
+// cannot be spelt).
 bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*> paths);
 
 // Clears the read-only attribute of a file the starter made itself and will

@@ -194,10 +194,12 @@ int MoveFileReplacing(const char* source, const char* destination)
     if (lstrcmpiA(source, destination) == 0)
         return 1;
 
-    // A read-only destination is refused, as the platform's delete would.
+    // A read-only destination is refused, as the platform's delete would; a
+    // folder in its place (an archive unpacked under the archive's name) is
+    // no file to replace, and says so.
     DWORD attributes = FileSeam::GetFileAttributesA(destination);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        SetLastError(ERROR_ACCESS_DENIED);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        SetLastError((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? ERROR_ALREADY_EXISTS : ERROR_ACCESS_DENIED);
         return 0;
     }
 
@@ -266,16 +268,14 @@ bool FailureMayPassLater(unsigned long error, std::initializer_list<const char*>
     if (error != ERROR_ACCESS_DENIED)
         return false;
     // A denied access is how the platform refuses to replace or delete a file
-    // another program has open; a read-only file or one the user may not
-    // write is refused the same way, for good.
+    // another program has open; a read-only file, one the user may not write,
+    // or a folder where a file should be is refused the same way, for good.
     for (const char* path : paths) {
         const DWORD attributes = FileSeam::GetFileAttributesA(path);
         if (attributes == INVALID_FILE_ATTRIBUTES)
             continue;
-        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        if ((attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
             return false;
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-            continue;
         OwnedFile file(FileSeam::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, 0, nullptr));
         if (!file && GetLastError() == ERROR_ACCESS_DENIED)

@@ -112,9 +112,10 @@ TEST(MoveFileReplacing, FailedMoveLosesNeitherFile)
     TempFolder folder;
     folder.write("a.mod", "source");
 
-    // A destination that is a directory cannot be replaced.
+    // A destination that is a directory cannot be replaced, and says why.
     CreateDirectoryA((folder / "dir.mod").c_str(), nullptr);
     EXPECT_EQ(MoveFileReplacing((folder / "a.mod").c_str(), (folder / "dir.mod").c_str()), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
     EXPECT_EQ(folder.read("a.mod"), "source");
 
     // A destination held open by another program without sharing.

@@ -165,12 +165,7 @@ TEST_P(UndoFailureTest, EveryOtherStepIsTakenAndTheUserIsToldOnce)
     EXPECT_EQ(CompareSnapshots(expected, after, contentOnly), "");
 
     // The next start has nothing to tell.
-    StarterProcess again(installation);
-    ASSERT_NE(again.waitForDialog(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return !ReadListRows(again.control(1001)).empty(); }));
-    EXPECT_EQ(TopLevelWindows(again.id(), "#32770").size(), 1u);
-    again.close();
-    EXPECT_EQ(again.waitForExit(), 0u);
+    EXPECT_TRUE(StartsQuietly(installation));
     SetFileAttributesA(installation.path("System\\Valdun.ini").c_str(), FILE_ATTRIBUTE_NORMAL);
     SetFileAttributesA(installation.path("Data\\modarko\\mine.mod").c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileW(WidePath(installation, kUnspellableArchive).c_str());
@@ -193,19 +188,8 @@ TEST(MovedInstallationTest, AKilledRunIsPutBackWhereTheFolderIsNow)
     const TreeSnapshot before = setup.snapshot();
     {
         StarterProcess starter(installation, "-start -game:mymod");
-        ASSERT_TRUE(WaitUntil([&] { return installation.exists("System\\game-started.flag"); }, 15000));
         RunJournal journal;
-        ASSERT_TRUE(WaitUntil([&] {
-            return ParseRunJournal(installation.readFile(kJournal), journal) && journal.gameProcessId != 0;
-        }));
-        TerminateProcess(starter.handle(), 9);
-        ASSERT_EQ(WaitForSingleObject(starter.handle(), 5000), WAIT_OBJECT_0);
-        HANDLE game = OpenProcess(SYNCHRONIZE, FALSE, journal.gameProcessId);
-        installation.writeFile("System\\end-game.flag", "");
-        if (game != nullptr) {
-            EXPECT_EQ(WaitForSingleObject(game, 15000), WAIT_OBJECT_0);
-            CloseHandle(game);
-        }
+        ASSERT_TRUE(KillDuringGame(installation, starter, journal));
     }
     const std::string root = installation.root().substr(0, installation.root().size() - 1);
     const std::string moved = root + "-moved";

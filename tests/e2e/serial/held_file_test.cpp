@@ -1,7 +1,8 @@
 // A file of the run that another program holds without sharing when the game
 // ends. Released within the retry time, the run ends clean. Held longer, one
 // box names the file and the system's reason; the journal stays; once the
-// file is free, Retry or the next start puts everything back.
+// file is free, Retry or the next start puts everything back. (A held dump
+// holds nothing up: tests/e2e/parallel/dump_not_kept_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -38,7 +39,6 @@ const HeldCase kCases[] = {
     {"backup", kBackup, "System\\ValdunGame.ini", IDCANCEL},
     {"game_settings", "System\\Valdun.ini", "System\\Valdun.ini", IDRETRY},
     {"addon_settings", "System\\Corvel.ini", "System\\Corvel.ini", IDCANCEL},
-    {"dump", "ARKOS.DMP", "arkos_valdungame.dmp", IDRETRY},
     {"archive", "Data\\held.mod", "Data\\held.mod", IDCANCEL},
     // Held, the journal cannot follow the undo: the next start takes every
     // step again from the journal as it was.

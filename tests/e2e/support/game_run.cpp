@@ -98,6 +98,46 @@ bool StartInterruptedRun(const GameInstallation& installation, PROCESS_INFORMATI
     return true;
 }
 
+testing::AssertionResult StartsQuietly(const GameInstallation& installation)
+{
+    StarterProcess starter(installation);
+    if (starter.waitForDialog() == nullptr)
+        return testing::AssertionFailure() << "no dialog";
+    if (!WaitUntil([&] { return !ReadListRows(starter.control(1001)).empty(); }))
+        return testing::AssertionFailure() << "no list";
+    const std::size_t windows = TopLevelWindows(starter.id(), "#32770").size();
+    HWND box = windows > 1 ? WaitForMessageBox(starter.id(), 0) : nullptr;
+    const std::string text = box != nullptr ? MessageBoxText(box) : std::string();
+    starter.close();
+    const DWORD exit = starter.waitForExit();
+    if (windows != 1)
+        return testing::AssertionFailure() << windows << " windows: " << text;
+    if (exit != 0)
+        return testing::AssertionFailure() << "exit code " << exit;
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult KillDuringGame(const GameInstallation& installation, StarterProcess& starter,
+                                        RunJournal& journal)
+{
+    if (!WaitUntil([&] { return installation.exists("System\\game-started.flag"); }, 15000))
+        return testing::AssertionFailure() << "the game did not start";
+    if (!WaitUntil([&] {
+            return ParseRunJournal(installation.readFile("System\\ValdunStarter.run"), journal) &&
+                   journal.gameProcessId != 0;
+        }))
+        return testing::AssertionFailure() << "no journal with the game's id";
+    TerminateProcess(starter.handle(), 9);
+    if (WaitForSingleObject(starter.handle(), 5000) != WAIT_OBJECT_0)
+        return testing::AssertionFailure() << "the starter did not end";
+    HANDLE game = OpenProcess(SYNCHRONIZE, FALSE, journal.gameProcessId);
+    installation.writeFile("System\\end-game.flag", "");
+    const bool ended = game == nullptr || WaitForSingleObject(game, 15000) == WAIT_OBJECT_0;
+    if (game != nullptr)
+        CloseHandle(game);
+    return ended ? testing::AssertionSuccess() : testing::AssertionFailure() << "the game did not end";
+}
+
 bool SelectModRow(const StarterProcess& starter, const char* name)
 {
     std::vector<ListRow> rows = ReadListRows(starter.control(1001));

@@ -4,8 +4,12 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
+
+#include "core/journal/run_journal.h"
 
 #include "support/installation.h"
 #include "support/starter_process.h"
@@ -38,6 +42,15 @@ bool LayOutSecondGenerationRun(const GameInstallation& installation, const std::
 // journal naming that process, with GAME speed of Valdun.ini still to be put
 // back to 1. False when the game could not be started.
 bool StartInterruptedRun(const GameInstallation& installation, PROCESS_INFORMATION& game);
+
+// Starts the installation's starter as a user does: success when it shows
+// its list and no box; then it is closed and must end with 0.
+testing::AssertionResult StartsQuietly(const GameInstallation& installation);
+
+// Kills the starter while the waiting stand-in game of its run runs, then
+// ends the game and waits for it; journal is the run's as the kill left it.
+testing::AssertionResult KillDuringGame(const GameInstallation& installation, StarterProcess& starter,
+                                        RunJournal& journal);
 
 // Selects the row whose label holds name; false when there is none.
 bool SelectModRow(const StarterProcess& starter, const char* name);

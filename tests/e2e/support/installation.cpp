@@ -65,13 +65,18 @@ std::string DialogCaption(StarterBuild build)
 
 namespace {
 
-std::string MakeTemporaryRoot()
+std::string TemporaryFolder()
 {
-    static std::atomic<int> counter{0};
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
+    return temp;
+}
+
+std::string MakeTemporaryRoot(const std::string& parent)
+{
+    static std::atomic<int> counter{0};
     for (;;) {
-        std::string root = std::string(temp) + "vs-" + std::to_string(GetCurrentProcessId()) + "-" +
+        std::string root = parent + "vs-" + std::to_string(GetCurrentProcessId()) + "-" +
                            std::to_string(counter++) + "-" + std::to_string(GetTickCount() % 100000);
         if (CreateDirectoryA(root.c_str(), nullptr))
             return root + "\\";
@@ -88,7 +93,10 @@ void MakeParents(const std::string& path)
 
 } // namespace
 
-GameInstallation::GameInstallation(StarterBuild build) : build_(build), root_(MakeTemporaryRoot())
+GameInstallation::GameInstallation(StarterBuild build) : GameInstallation(build, TemporaryFolder()) {}
+
+GameInstallation::GameInstallation(StarterBuild build, const std::string& parent)
+    : build_(build), root_(MakeTemporaryRoot(parent))
 {
     makeDirectory("System");
     makeDirectory("Data");

@@ -26,6 +26,8 @@ public:
     // Lays out root\System\ and root\Data\ in a fresh temporary folder and
     // copies the starter of the given build into System\ as its own name.
     explicit GameInstallation(StarterBuild build);
+    // The same, in a fresh folder inside parent (with a trailing separator).
+    GameInstallation(StarterBuild build, const std::string& parent);
     ~GameInstallation();
     GameInstallation(const GameInstallation&) = delete;
     GameInstallation& operator=(const GameInstallation&) = delete;
