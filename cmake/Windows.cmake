@@ -23,6 +23,8 @@ endif()
 if(STARTER_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
   set(STARTER_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${STARTER_SOURCE_DATE_EPOCH})
 else()
+  # A source archive without history and no SOURCE_DATE_EPOCH: no time at all.
+  message(STATUS "No git history and no SOURCE_DATE_EPOCH: the executables carry no time stamp")
   set(STARTER_TIMESTAMP_LINK -Wl,--no-insert-timestamp)
 endif()
 
