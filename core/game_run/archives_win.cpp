@@ -25,22 +25,24 @@ bool MoveArchive(const char* source, const char* destination)
 }
 
 // Hands each archive matching pattern in dir to found, in the order of the
-// search, until found returns false. False when the search could not begin.
-bool ForEachArchive(const char* dir, const char* pattern, const std::function<bool(const char* name)>& found)
+// search, until found returns false. 0 when the search began; otherwise why
+// not: ERROR_FILENAME_EXCED_RANGE when dir and pattern do not fit a path,
+// ERROR_FILE_NOT_FOUND when nothing matched.
+DWORD ForEachArchive(const char* dir, const char* pattern, const std::function<bool(const char* name)>& found)
 {
     char search[kPathRoom];
     if (JoinStrings(search, dir, pattern, nullptr) == nullptr)
-        return false;
+        return ERROR_FILENAME_EXCED_RANGE;
     WIN32_FIND_DATAA entry;
     OwnedFind listing(FileSeam::FindFirstFileA(search, &entry));
     if (!listing)
-        return false;
+        return ERROR_FILE_NOT_FOUND;
     do {
         // The search also matches short aliases and folders: only archives count.
         if (IsModArchive(entry) && !found(entry.cFileName))
             break;
     } while (FileSeam::FindNextFileA(listing.get(), &entry));
-    return true;
+    return 0;
 }
 
 // Moves every archive matching pattern in fromDir to toDir; with firstOnly,
@@ -52,7 +54,7 @@ DWORD MoveMatches(const char* fromDir, const char* pattern, const char* toDir, b
                   ArchiveErrors* unmoved = nullptr)
 {
     DWORD result = ERROR_FILE_NOT_FOUND;
-    ForEachArchive(fromDir, pattern, [&](const char* name) {
+    const DWORD search = ForEachArchive(fromDir, pattern, [&](const char* name) {
         char source[kPathRoom];
         char destination[kPathRoom];
         DWORD error = ERROR_FILENAME_EXCED_RANGE;
@@ -65,7 +67,7 @@ DWORD MoveMatches(const char* fromDir, const char* pattern, const char* toDir, b
             unmoved->emplace_back(name, error);
         return !firstOnly;
     });
-    return result;
+    return search != 0 ? search : result;
 }
 
 // True when an archive matching pattern lies in dir.

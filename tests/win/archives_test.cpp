@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "temp_folder.h"
@@ -100,6 +101,22 @@ TEST_F(ArchivesTest, ArchiveInDataReplacesTheParkedOneOfTheSameName)
     ActivateArchives(root.path().c_str(), nullptr);
     EXPECT_EQ(root.read("Data\\modarko\\a.mod"), "new");
     EXPECT_FALSE(root.exists("Data\\a.mod"));
+}
+
+// Each name that brings no archive says why: nothing of that name, or a name
+// too long for the folders it would lie in.
+TEST_F(ArchivesTest, NamesThatBringNoArchiveAreToldWithTheirReason)
+{
+    park("here.mod");
+    const std::string tooLong = std::string(kPathRoom - 4, 'x') + ".mod";
+    const auto record = RecordWithArchives({"here.mod", "gone.mod", tooLong.c_str()});
+    ArchiveShortfall shortfall;
+    ActivateArchives(root.path().c_str(), record.get(), &shortfall);
+    const std::vector<std::pair<std::string, unsigned long>> expected = {
+        {"gone.mod", ERROR_FILE_NOT_FOUND}, {tooLong, ERROR_FILENAME_EXCED_RANGE}};
+    EXPECT_EQ(shortfall.archives, expected);
+    EXPECT_TRUE(shortfall.strays.empty());
+    EXPECT_TRUE(root.exists("Data\\here.mod"));
 }
 
 } // namespace
