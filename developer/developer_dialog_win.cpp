@@ -165,7 +165,7 @@ INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 LRESULT CALLBACK DeveloperKeyboardHook(int code, WPARAM wParam, LPARAM lParam)
 {
     HWND dialog = g_state.DialogWindow;
-    if (code >= 0 && dialog != nullptr && (wParam == VK_RETURN || wParam == VK_ESCAPE) &&
+    if (code == HC_ACTION && dialog != nullptr && (wParam == VK_RETURN || wParam == VK_ESCAPE) &&
         KeyMeantForDialog(dialog, wParam, lParam)) {
         // During a run Enter belongs to whatever window has the focus (the
         // game's error box, for one).

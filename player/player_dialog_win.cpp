@@ -170,7 +170,7 @@ INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 // an Escape typed into a box in front of it is the box's.
 LRESULT CALLBACK PlayerKeyboardHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code >= 0 && g_state.DialogWindow != nullptr && wParam == VK_ESCAPE &&
+    if (code == HC_ACTION && g_state.DialogWindow != nullptr && wParam == VK_ESCAPE &&
         KeyMeantForDialog(g_state.DialogWindow, wParam, lParam) && KeyReleased(lParam))
         SendMessageA(g_state.DialogWindow, WM_CLOSE, 0, 0);
     return CallNextHookEx(g_state.KeyboardHook, code, wParam, lParam);
