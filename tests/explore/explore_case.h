@@ -39,7 +39,7 @@ enum class StepKind {
     Start,     // a starter: arg empty opens it, else "-start -game:<arg>"
     Play,      // select the row of mod arg in the open starter and press Play
     Answer,    // the open starter's box: arg first, last, escape (a real key), close
-    Close,     // close the open starter's dialog
+    Close,     // close the open starter's dialog: its close button, or Escape during a run
     Kill,      // end the open starter on the spot
     EndGame,   // the game ends normally
     KillGame,  // the game is ended on the spot

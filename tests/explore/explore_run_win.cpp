@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -121,6 +122,22 @@ std::vector<HWND> Buttons(HWND box)
     return buttons;
 }
 
+DWORD ParentOf(DWORD processId)
+{
+    DWORD parent = 0;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 0;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ProcessID == processId)
+            parent = entry.th32ParentProcessID;
+    }
+    CloseHandle(snapshot);
+    return parent;
+}
+
 // Selects the row labelled name (a title or a file name, without case).
 bool SelectRow(const StarterProcess& starter, const std::string& name)
 {
@@ -217,6 +234,9 @@ private:
     void fail(const std::string& what);
     Starter* current();
     bool gameAlive() const { return game_ != nullptr && WaitForSingleObject(game_, 0) == WAIT_TIMEOUT; }
+    // A starter whose dialog was closed during its run waits for its game
+    // without a window; any other starter without one is lost to the user.
+    bool mayBeWindowless(DWORD starterId) const { return gameAlive() && gameParent_ == starterId; }
     void stopGame();
     void startStarter(const std::string& arguments);
 
@@ -226,6 +246,7 @@ private:
     std::vector<Starter> starters_;
     std::vector<HANDLE> holds_;
     HANDLE game_ = nullptr;
+    DWORD gameParent_ = 0;  // the starter that started the game
     int runsSeen_ = 0;
     int gamesFinished_ = 0;
     std::string requested_;   // the mod the last start or Play asked for
@@ -335,9 +356,16 @@ void CasePlayer::step(const CaseStep& s)
         break;
     }
     case StepKind::Close:
-        if (running) {
-            open->process->waitForDialog(2000);
+        if (!running)
+            break;
+        open->process->waitForDialog(2000);
+        if (StarterIdle(open->process->id())) {
             open->process->close();
+        } else if (HWND dialog = StarterDialog(open->process->id())) {
+            // During a run the caption's close button is greyed: a user presses Escape.
+            std::lock_guard<std::mutex> lock(g_input);
+            if (BringToFront(dialog))
+                TapKey(VK_ESCAPE);
         }
         break;
     case StepKind::Kill:
@@ -402,7 +430,7 @@ void CasePlayer::observe()
             const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
             if (starter.rows < 0)
                 starter.rows = rows;
-            else if (rows != starter.rows)
+            else if (rows > starter.rows)  // fewer for a moment while the dialog closes
                 fail("list: the list had " + std::to_string(starter.rows) + " rows and now has " +
                      std::to_string(rows));
         }
@@ -413,7 +441,9 @@ void CasePlayer::observe()
         StandInReport report = WaitForStandInReport(installation_, 5000);
         if (game_ != nullptr)
             CloseHandle(game_);
-        game_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, std::strtoul(report["pid"].c_str(), nullptr, 10));
+        const DWORD gameId = std::strtoul(report["pid"].c_str(), nullptr, 10);
+        game_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, gameId);
+        gameParent_ = ParentOf(gameId);
         Trace("the game saw " + report["data"] + " and read " + report["base"].substr(0, 80));
         checkGameSaw(report);
         agreedLess_ = false;
@@ -491,7 +521,7 @@ void CasePlayer::checkGameSaw(const StandInReport& report)
     for (const Key& key : {Key{0, "game", "speed", "key:Valdun.ini|GAME|speed"},
                            Key{0, "game", "difficulty", "key:Valdun.ini|GAME|difficulty"},
                            Key{1, "sound", "volume", "key:Corvel.ini|SOUND|volume"}}) {
-        const std::string prefix = std::string(key.file == 1 ? "SP:" : "") + key.section + "." + key.key + "=";
+        const std::string prefix = std::string(key.file == 1 ? "sp:" : "") + key.section + "." + key.key + "=";
         int entries = 0;
         std::string wanted;
         for (const std::string& line : mod->overrides) {
@@ -538,6 +568,8 @@ void CasePlayer::settle(const CaseStep& s)
                 return !gameAlive() || !c_.game.endsAtOnce;
             const DWORD id = open->process->id();
             if (TopLevelWindows(id).empty()) {
+                if (mayBeWindowless(id))
+                    return true;
                 if (windowlessSince == 0)
                     windowlessSince = GetTickCount();
                 if (GetTickCount() - windowlessSince > ScaledTimeout(5000))
@@ -571,10 +603,15 @@ bool CasePlayer::drive(Starter& starter, bool closeWhenIdle)
 {
     std::map<std::string, int> asked;
     const DWORD start = GetTickCount();
+    DWORD windowlessSince = GetTickCount();
     while (starter.process->running()) {
         observe();
         if (!failure_.empty())
             return false;
+        if (!TopLevelWindows(starter.process->id()).empty() || mayBeWindowless(starter.process->id()))
+            windowlessSince = GetTickCount();
+        else if (GetTickCount() - windowlessSince > ScaledTimeout(8000))
+            fail("windowless: a starter runs on without a window");
         if (gameAlive()) {
             stopGame();
             continue;
@@ -625,10 +662,11 @@ void CasePlayer::wayOn()
     }
     where_ = "a new start afterwards";
     startStarter("");
-    if (!failure_.empty() || !current()->process->waitForDialog(20000))
-        return fail("no-way-on: a new starter showed no dialog");
-    if (!drive(*current(), false))
+    if (!failure_.empty() || !drive(*current(), false))
         return;
+    if (!current()->process->running())
+        return fail("no-way-on: a new starter ended before it took input, with exit code " +
+                    std::to_string(current()->process->waitForExit(0)));
     if (installation_.exists(kJournal) && before_.count(kJournal) == 0)
         fail("no-way-on: the run's journal is still there once the starter takes input");
     drive(*current(), true);
