@@ -122,25 +122,44 @@ std::vector<HWND> Buttons(HWND box)
     return buttons;
 }
 
-DWORD ParentOf(DWORD processId)
+// The processes of the system, by id: their parent and file name.
+std::vector<PROCESSENTRY32> Processes()
 {
-    DWORD parent = 0;
+    std::vector<PROCESSENTRY32> processes;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
-        return 0;
+        return processes;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
-        if (entry.th32ProcessID == processId)
-            parent = entry.th32ParentProcessID;
-    }
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        processes.push_back(entry);
     CloseHandle(snapshot);
-    return parent;
+    return processes;
+}
+
+DWORD ParentOf(DWORD processId)
+{
+    for (const PROCESSENTRY32& entry : Processes()) {
+        if (entry.th32ProcessID == processId)
+            return entry.th32ParentProcessID;
+    }
+    return 0;
+}
+
+bool ChildNamed(DWORD processId, const char* name)
+{
+    for (const PROCESSENTRY32& entry : Processes()) {
+        if (entry.th32ParentProcessID == processId && lstrcmpiA(entry.szExeFile, name) == 0)
+            return true;
+    }
+    return false;
 }
 
 // Selects the row labelled name (a title or a file name, without case).
-bool SelectRow(const StarterProcess& starter, const std::string& name)
+bool SelectRow(StarterProcess& starter, const std::string& name)
 {
+    if (starter.waitForDialog(5000) == nullptr)
+        return false;
     HWND list = starter.control(1001);
     std::vector<ListRow> rows = ReadListRows(list);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -165,7 +184,7 @@ bool Press(HWND box, HWND button)
 {
     const std::string text = MessageBoxText(box);
     const std::string label = WindowText(button);
-    Trace("box \"" + text.substr(0, 160) + "\": " + label);
+    Trace("box \"" + OneLine(text.substr(0, 160)) + "\": " + label);
     PressMessageBoxButton(box, GetDlgCtrlID(button));
     return text.find(kStartWithoutText) != std::string::npos && label.find(kStartWithoutButton) != std::string::npos;
 }
@@ -232,6 +251,7 @@ private:
     bool drive(Starter& starter, bool closeWhenIdle);
     void checkAtRest();
     void fail(const std::string& what);
+    void failWindowless(Starter& starter);
     Starter* current();
     bool gameAlive() const { return game_ != nullptr && WaitForSingleObject(game_, 0) == WAIT_TIMEOUT; }
     // A starter whose dialog was closed during its run waits for its game
@@ -273,6 +293,16 @@ void CasePlayer::fail(const std::string& what)
 {
     if (failure_.empty())
         failure_ = what + " (" + where_ + ")";
+}
+
+// A crashed starter is held by Wine's debugger, a child of it, for a long
+// while: that is a crash, not a starter without a window.
+void CasePlayer::failWindowless(Starter& starter)
+{
+    if (ChildNamed(starter.process->id(), "winedbg.exe"))
+        fail("crash: a starter crashed (Wine's debugger holds it)");
+    else
+        fail("windowless: a starter runs on without a window");
 }
 
 CasePlayer::Starter* CasePlayer::current()
@@ -330,7 +360,6 @@ void CasePlayer::step(const CaseStep& s)
     case StepKind::Play: {
         if (!running || !StarterIdle(open->process->id()))
             break;
-        open->process->waitForDialog(2000);
         if (SelectRow(*open->process, s.arg)) {
             requested_ = s.arg;
             ClickPlay(*open->process);
@@ -343,10 +372,13 @@ void CasePlayer::step(const CaseStep& s)
             break;
         std::vector<HWND> buttons = Buttons(box);
         if (s.arg == "escape") {
+            // A finger lets go of the key a moment after the box has gone.
             std::lock_guard<std::mutex> lock(g_input);
-            if (BringToFront(box))
-                TapKey(VK_ESCAPE);
-            WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 3000);
+            if (BringToFront(box)) {
+                KeyDown(VK_ESCAPE);
+                WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 1000);
+                KeyUp(VK_ESCAPE);
+            }
         } else if (s.arg == "close") {
             PostMessageA(box, WM_CLOSE, 0, 0);
         } else if (!buttons.empty()) {
@@ -403,7 +435,7 @@ void CasePlayer::checkBox(HWND box)
     GetWindowRect(box, &rect);
     if (rect.bottom - rect.top > GetSystemMetrics(SM_CYSCREEN))
         fail("box-too-tall: a box of " + std::to_string(rect.bottom - rect.top) + " pixels on a screen of " +
-             std::to_string(GetSystemMetrics(SM_CYSCREEN)) + ": " + text.substr(0, 200));
+             std::to_string(GetSystemMetrics(SM_CYSCREEN)) + ": " + OneLine(text.substr(0, 200)));
     int alive = 0;
     for (Starter& starter : starters_)
         alive += starter.process->running() ? 1 : 0;
@@ -418,8 +450,11 @@ void CasePlayer::observe()
             if (!starter.exitChecked) {
                 starter.exitChecked = true;
                 const DWORD code = starter.process->waitForExit(0);
-                if (code != 0 && code != 1 && code != kKilledCode)
-                    fail("crash: a starter ended with exit code " + std::to_string(code));
+                if (code != 0 && code != 1 && code != kKilledCode) {
+                    char hex[16];
+                    std::snprintf(hex, sizeof hex, "0x%lX", static_cast<unsigned long>(code));
+                    fail(std::string("crash: a starter ended with exit code ") + hex);
+                }
             }
             continue;
         }
@@ -573,13 +608,15 @@ void CasePlayer::settle(const CaseStep& s)
                 if (windowlessSince == 0)
                     windowlessSince = GetTickCount();
                 if (GetTickCount() - windowlessSince > ScaledTimeout(5000))
-                    fail("windowless: a starter runs on without a window");
+                    failWindowless(*open);
                 return false;
             }
             windowlessSince = 0;
             if (gameAlive() && c_.game.endsAtOnce)
                 return false;
-            return VisibleMessageBox(id) != nullptr || StarterIdle(id) || (gameAlive() && StarterDialog(id) != nullptr);
+            // Locked without a box: only while the game of its own run runs.
+            return VisibleMessageBox(id) != nullptr || StarterIdle(id) ||
+                   (gameAlive() && gameParent_ == id && StarterDialog(id) != nullptr);
         },
         30000);
     if (!settled)
@@ -611,7 +648,7 @@ bool CasePlayer::drive(Starter& starter, bool closeWhenIdle)
         if (!TopLevelWindows(starter.process->id()).empty() || mayBeWindowless(starter.process->id()))
             windowlessSince = GetTickCount();
         else if (GetTickCount() - windowlessSince > ScaledTimeout(8000))
-            fail("windowless: a starter runs on without a window");
+            failWindowless(starter);
         if (gameAlive()) {
             stopGame();
             continue;
@@ -668,8 +705,21 @@ void CasePlayer::wayOn()
         return fail("no-way-on: a new starter ended before it took input, with exit code " +
                     std::to_string(current()->process->waitForExit(0)));
     if (installation_.exists(kJournal) && before_.count(kJournal) == 0)
-        fail("no-way-on: the run's journal is still there once the starter takes input");
-    drive(*current(), true);
+        return fail("no-way-on: the run's journal is still there once the starter takes input");
+    // And the game itself plays.
+    Starter& starter = *current();
+    if (installation_.exists("System\\ValdunGame.ini") && SelectRow(*starter.process, "ValdunGame")) {
+        where_ = "Play of the game without a mod afterwards";
+        requested_ = "ValdunGame";
+        const int runs = runsSeen_;
+        ClickPlay(*starter.process);
+        WaitUntil([&] { return !StarterIdle(starter.process->id()) || StandInStarts(installation_) > runs; }, 3000);
+        if (!drive(starter, false))
+            return;
+        if (runsSeen_ == runs)
+            return fail("no-way-on: Play of the game without a mod started nothing");
+    }
+    drive(starter, true);
 }
 
 void CasePlayer::checkAtRest()
