@@ -266,6 +266,7 @@ private:
     std::vector<Starter> starters_;
     std::vector<HANDLE> holds_;
     HANDLE game_ = nullptr;
+    std::set<HWND> boxesSeen_;
     DWORD gameParent_ = 0;  // the starter that started the game
     int runsSeen_ = 0;
     int gamesFinished_ = 0;
@@ -418,6 +419,8 @@ void CasePlayer::step(const CaseStep& s)
                                   OPEN_EXISTING, 0, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             holds_.push_back(file);
+        else
+            Trace("cannot hold " + s.arg + ": error " + std::to_string(GetLastError()));
         break;
     }
     case StepKind::Release:
@@ -430,6 +433,9 @@ void CasePlayer::step(const CaseStep& s)
 
 void CasePlayer::checkBox(HWND box)
 {
+    // Judged once, when it appears: what held a file then is what it speaks of.
+    if (!boxesSeen_.insert(box).second)
+        return;
     const std::string text = MessageBoxText(box);
     RECT rect{};
     GetWindowRect(box, &rect);
