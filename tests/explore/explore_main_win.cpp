@@ -27,30 +27,40 @@ namespace {
 
 std::mutex g_output;
 
+// The kind of a failure: its first three words ("lost: the folder").
 std::string Kind(const std::string& failure)
 {
-    return failure.substr(0, failure.find(':'));
+    std::size_t end = 0;
+    for (int words = 0; words < 3 && end != std::string::npos; ++words)
+        end = failure.find(' ', end + 1);
+    return failure.substr(0, end);
 }
 
+struct Shrunk {
+    ExploreCase smallest;
+    std::string failure;  // how it fails
+};
+
 // The smallest case found that fails the same way, within a budget of plays.
-ExploreCase Shrink(ExploreCase failing, const std::string& failure, int budget)
+Shrunk Shrink(const ExploreCase& c, const std::string& failure, int budget)
 {
+    Shrunk shrunk{c, failure};
     const std::string kind = Kind(failure);
     bool smaller = true;
     while (smaller && budget > 0) {
         smaller = false;
-        for (const ExploreCase& candidate : ShrinkCandidates(failing)) {
+        for (const ExploreCase& candidate : ShrinkCandidates(shrunk.smallest)) {
             if (budget-- <= 0)
                 break;
             const std::string again = PlayCase(candidate);
             if (!again.empty() && Kind(again) == kind) {
-                failing = candidate;
+                shrunk = {candidate, again};
                 smaller = true;
                 break;
             }
         }
     }
-    return failing;
+    return shrunk;
 }
 
 int EnvironmentNumber(const char* name, int fallback)
@@ -67,18 +77,20 @@ std::string EnvironmentText(const char* name)
     return length > 0 && length < sizeof text ? text : "";
 }
 
-void Report(std::uint64_t index, const std::string& failure, const ExploreCase& shrunk, const std::string& out)
+void Report(std::uint64_t index, const std::string& failure, const Shrunk& shrunk, const std::string& out)
 {
-    const std::string text = FormatCase(shrunk);
+    const std::string text = FormatCase(shrunk.smallest);
     std::string file;
     if (!out.empty()) {
-        file = out + "\\case-" + std::to_string(shrunk.seed) + "-" + std::to_string(index) + ".txt";
+        file = out + "\\case-" + std::to_string(shrunk.smallest.seed) + "-" + std::to_string(index) + ".txt";
         std::ofstream(file, std::ios::binary) << text;
     }
     std::lock_guard<std::mutex> lock(g_output);
     std::printf("case %llu of seed %llu: failed: %s\n", static_cast<unsigned long long>(index),
-                static_cast<unsigned long long>(shrunk.seed), failure.c_str());
-    std::printf("  shrunk to (replay with scripts/test-explore --replay%s):\n", file.empty() ? " FILE" : "");
+                static_cast<unsigned long long>(shrunk.smallest.seed), failure.c_str());
+    std::printf("  shrunk to a case that %s (replay with scripts/test-explore --replay%s):\n",
+                shrunk.failure == failure ? "fails the same" : ("fails so: " + shrunk.failure).c_str(),
+                file.empty() ? " FILE" : "");
     if (!file.empty())
         std::printf("  %s\n", file.c_str());
     std::istringstream lines(text);
