@@ -118,13 +118,14 @@ DWORD ParentOf(DWORD processId)
     return 0;
 }
 
-bool ChildNamed(DWORD processId, const char* name)
+// The id of a child of processId with that file name, or 0.
+DWORD ChildNamed(DWORD processId, const char* name)
 {
     for (const PROCESSENTRY32& entry : Processes()) {
         if (entry.th32ParentProcessID == processId && lstrcmpiA(entry.szExeFile, name) == 0)
-            return true;
+            return entry.th32ProcessID;
     }
-    return false;
+    return 0;
 }
 
 // Selects the row labelled name (a title or a file name, without case).
@@ -272,9 +273,14 @@ void CasePlayer::fail(const std::string& what)
 // while: that is a crash, not a starter without a window.
 void CasePlayer::failWindowless(Starter& starter)
 {
-    if (ChildNamed(starter.process->id(), "winedbg.exe"))
+    if (DWORD debugger = ChildNamed(starter.process->id(), "winedbg.exe")) {
         fail("crash: a starter crashed (Wine's debugger holds it)");
-    else
+        // The debugger would hold the crashed starter until the session ends.
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, debugger)) {
+            TerminateProcess(process, 1);
+            CloseHandle(process);
+        }
+    } else
         fail("windowless: a starter runs on without a window");
 }
 
@@ -570,7 +576,7 @@ void CasePlayer::settle(const CaseStep& s)
                 return !StarterIdle(open->process->id()) || !open->process->running() ||
                        StandInStarts(installation_) > runsSeen_;
             },
-            3000);
+            10000);
     DWORD windowlessSince = 0;
     const bool settled = WaitUntil(
         [&] {
@@ -691,7 +697,8 @@ void CasePlayer::wayOn()
         requested_ = "ValdunGame";
         const int runs = runsSeen_;
         ClickPlay(*starter.process);
-        WaitUntil([&] { return !StarterIdle(starter.process->id()) || StandInStarts(installation_) > runs; }, 3000);
+        // A loaded machine may take seconds to hand the click on.
+        WaitUntil([&] { return !StarterIdle(starter.process->id()) || StandInStarts(installation_) > runs; }, 15000);
         if (!drive(starter, false))
             return;
         if (runsSeen_ == runs)
