@@ -238,6 +238,7 @@ private:
     TreeSnapshot before_;
     std::vector<Starter> starters_;
     std::vector<HANDLE> holds_;
+    std::set<std::string> heldPaths_;  // lower case, relative to the game folder
     HANDLE game_ = nullptr;
     std::set<HWND> boxesSeen_;
     DWORD gameParent_ = 0;  // the starter that started the game
@@ -395,8 +396,10 @@ void CasePlayer::step(const CaseStep& s)
                                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE};
         HANDLE file = CreateFileA(installation_.path(s.arg).c_str(), GENERIC_READ, kShares[s.share], nullptr,
                                   OPEN_EXISTING, 0, nullptr);
-        if (file != INVALID_HANDLE_VALUE)
+        if (file != INVALID_HANDLE_VALUE) {
             holds_.push_back(file);
+            heldPaths_.insert(LowerAscii(s.arg));
+        }
         else
             Trace("cannot hold " + s.arg + ": error " + std::to_string(GetLastError()));
         break;
@@ -405,6 +408,7 @@ void CasePlayer::step(const CaseStep& s)
         for (HANDLE hold : holds_)
             CloseHandle(hold);
         holds_.clear();
+        heldPaths_.clear();
         break;
     }
 }
@@ -553,6 +557,8 @@ void CasePlayer::checkGameSaw(const StandInReport& report)
         const bool overridable = old != settings[key.file].end() && !old->second.empty() && old->second != "!<invalid>";
         if (entries > 1)
             continue;  // the same key twice: either order is the program's choice
+        if (heldPaths_.count(key.file == 1 ? "system\\corvel.ini" : "system\\valdun.ini") != 0)
+            continue;  // held unshared, the game itself cannot read it
         const std::string expectedValue =
             entries == 1 && overridable ? wanted : (old == settings[key.file].end() ? "<absent>" : old->second);
         if (report.at(key.reportName) != expectedValue)
@@ -676,6 +682,7 @@ void CasePlayer::wayOn()
     for (HANDLE hold : holds_)
         CloseHandle(hold);
     holds_.clear();
+    heldPaths_.clear();
     stopGame();
     for (Starter& starter : starters_) {
         if (!drive(starter, true))
