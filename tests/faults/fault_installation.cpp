@@ -75,37 +75,6 @@ void LayOut(const GameInstallation& installation, bool firstGeneration)
         CopyTimes(installation.path("arkos_valdungame.dmp"), installation.path("ARKOS.DMP"));
 }
 
-namespace {
-
-// Settings files by value: section|key -> value, names without letter case.
-std::map<std::string, std::string> SettingsValues(const std::string& text)
-{
-    std::map<std::string, std::string> values;
-    std::string section;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? text.size() : end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        std::string lower = line;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (line.front() == '[') {
-            section = lower.substr(1, lower.find(']') - 1);
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            values[section + "|" + lower.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return values;
-}
-
-} // namespace
-
 InstallationState StateOf(const GameInstallation& installation)
 {
     InstallationState state;
@@ -154,31 +123,6 @@ void SetFaultEnvironment(const std::string& log, const char* fault, long at)
     SetEnvironmentVariableA("STARTER_FAULT_AT", fault != nullptr ? std::to_string(at).c_str() : nullptr);
 }
 
-HWND VisibleMessageBox(DWORD processId)
-{
-    for (HWND window : TopLevelWindows(processId, "#32770")) {
-        if (IsWindowVisible(window) && GetDlgItem(window, 0xFFFF) != nullptr)
-            return window;
-    }
-    return nullptr;
-}
-
-HWND MainDialog(DWORD processId)
-{
-    for (HWND window : TopLevelWindows(processId, "#32770")) {
-        if (WindowText(window).rfind(" ValdunStarter", 0) == 0 && GetDlgItem(window, 0xFFFF) == nullptr)
-            return window;
-    }
-    return nullptr;
-}
-
-// The dialog takes input: no run and no recovery holds it.
-bool Idle(DWORD processId)
-{
-    HWND dialog = MainDialog(processId);
-    return dialog != nullptr && IsWindowVisible(dialog) && IsWindowEnabled(GetDlgItem(dialog, 1001));
-}
-
 } // namespace
 
 Launch RunStarter(const GameInstallation& installation, const char* arguments, const std::string& log,
@@ -213,7 +157,7 @@ Launch RunStarter(const GameInstallation& installation, const char* arguments, c
             WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); });
             continue;
         }
-        if (Idle(starter.id())) {
+        if (StarterIdle(starter.id())) {
             // A -start that showed a message and dropped its run, or one that
             // sits unlocked, is closed as a user would close it; the second
             // only once it has stayed so for a while.
@@ -221,7 +165,7 @@ Launch RunStarter(const GameInstallation& installation, const char* arguments, c
                 idleSince = GetTickCount();
             if (!runsByItself || !launch.told.empty() || GetTickCount() - idleSince > ScaledTimeout(3000)) {
                 launch.stayedOpen = runsByItself && launch.told.empty();
-                PostMessageA(MainDialog(starter.id()), WM_SYSCOMMAND, SC_CLOSE, 0);
+                PostMessageA(StarterDialog(starter.id()), WM_SYSCOMMAND, SC_CLOSE, 0);
                 if (starter.waitForExit(10000) == STILL_ACTIVE)
                     launch.told.push_back("<did not end when closed>");
                 break;

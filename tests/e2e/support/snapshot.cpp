@@ -1,5 +1,7 @@
 #include "support/snapshot.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace {
@@ -100,4 +102,30 @@ std::string CompareSnapshots(const TreeSnapshot& before, const TreeSnapshot& aft
             differences += "new: " + path + "\n";
     }
     return differences;
+}
+
+std::map<std::string, std::string> SettingsValues(const std::string& text)
+{
+    std::map<std::string, std::string> values;
+    std::string section;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        std::string lower = line;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (line.front() == '[') {
+            section = lower.substr(1, lower.find(']') - 1);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            values[section + "|" + lower.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return values;
 }

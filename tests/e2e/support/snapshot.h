@@ -19,6 +19,10 @@ using TreeSnapshot = std::map<std::string, FileState>;  // relative path -> stat
 
 TreeSnapshot TakeSnapshot(const std::string& root);
 
+// A settings file's text by value: section|key -> value, section and key in
+// lower case.
+std::map<std::string, std::string> SettingsValues(const std::string& text);
+
 // What differs between two snapshots, one line per file; empty when equal.
 // Files in contentOnly are compared by content alone (settings files get new
 // times whenever a value is written back).

@@ -117,18 +117,32 @@ std::string ClassNameOf(HWND window)
 HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs)
 {
     HWND box = nullptr;
-    WaitUntil(
-        [&] {
-            for (HWND window : TopLevelWindows(processId, "#32770")) {
-                if (GetDlgItem(window, 0xFFFF) != nullptr) {
-                    box = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        timeoutMs);
+    WaitUntil([&] { return (box = VisibleMessageBox(processId)) != nullptr; }, timeoutMs);
     return box;
+}
+
+HWND VisibleMessageBox(DWORD processId)
+{
+    for (HWND window : TopLevelWindows(processId, "#32770")) {
+        if (GetDlgItem(window, 0xFFFF) != nullptr)
+            return window;
+    }
+    return nullptr;
+}
+
+HWND StarterDialog(DWORD processId)
+{
+    for (HWND window : TopLevelWindows(processId, "#32770")) {
+        if (WindowText(window).rfind(" ValdunStarter", 0) == 0 && GetDlgItem(window, 0xFFFF) == nullptr)
+            return window;
+    }
+    return nullptr;
+}
+
+bool StarterIdle(DWORD processId)
+{
+    HWND dialog = StarterDialog(processId);
+    return dialog != nullptr && IsWindowEnabled(GetDlgItem(dialog, 1001)) && VisibleMessageBox(processId) == nullptr;
 }
 
 std::string MessageBoxText(HWND box)

@@ -50,6 +50,12 @@ std::string ClassNameOf(HWND window);
 
 // A message box (#32770 with a Static text of id 0xFFFF) of the process.
 HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs = 10000);
+// The process's visible message box now, or null.
+HWND VisibleMessageBox(DWORD processId);
+// The process's starter dialog (caption beginning with " ValdunStarter"), or null.
+HWND StarterDialog(DWORD processId);
+// The dialog takes input: no run, no recovery and no box holds it.
+bool StarterIdle(DWORD processId);
 std::string MessageBoxText(HWND box);
 // Presses the box's first shown, enabled button, as a user's click would.
 void DismissMessageBox(HWND box);

@@ -1,0 +1,11 @@
+// Plays one explorer case against the real starter under Wine and checks what
+// must hold after every step and at rest.
+#pragma once
+
+#include <string>
+
+#include "explore/explore_case.h"
+
+// Empty when every check held; else what broke, its first word the kind of
+// fault ("lost:", "crash:", "no-way-on:", ...), then the step it followed.
+std::string PlayCase(const ExploreCase& c);
