@@ -24,6 +24,14 @@ bool MoveArchive(const char* source, const char* destination)
     return FileSeam::MoveFileA(source, destination) || MoveFileReplacing(source, destination);
 }
 
+// Bringing an archive back never replaces one in Data: whatever lies there
+// after parking could not be parked, and may be the user's newer copy of the
+// parked one.
+bool BringArchiveBack(const char* parked, const char* destination)
+{
+    return FileSeam::MoveFileA(parked, destination) != FALSE;
+}
+
 // Hands each archive matching pattern in dir to found, in the order of the
 // search, until found returns false. 0 when the search began; otherwise why
 // not: ERROR_FILENAME_EXCED_RANGE when dir and pattern do not fit a path,
@@ -53,6 +61,7 @@ DWORD ForEachArchive(const char* dir, const char* pattern, const std::function<b
 DWORD MoveMatches(const char* fromDir, const char* pattern, const char* toDir, bool firstOnly,
                   ArchiveErrors* unmoved = nullptr)
 {
+    bool (*const move)(const char*, const char*) = firstOnly ? BringArchiveBack : MoveArchive;
     DWORD result = ERROR_FILE_NOT_FOUND;
     const DWORD search = ForEachArchive(fromDir, pattern, [&](const char* name) {
         char source[kPathRoom];
@@ -60,7 +69,7 @@ DWORD MoveMatches(const char* fromDir, const char* pattern, const char* toDir, b
         DWORD error = ERROR_FILENAME_EXCED_RANGE;
         if (JoinStrings(source, fromDir, name, nullptr) != nullptr &&
             JoinStrings(destination, toDir, name, nullptr) != nullptr)
-            error = MoveArchive(source, destination) ? 0 : GetLastError();
+            error = move(source, destination) ? 0 : GetLastError();
         if (error != 0 || result == ERROR_FILE_NOT_FOUND)
             result = error;
         if (error != 0 && unmoved != nullptr)

@@ -174,3 +174,34 @@ INSTANTIATE_TEST_SUITE_P(Answers, HeldStrayArchiveTest, testing::ValuesIn(kStray
                          [](const testing::TestParamInfo<StrayCase>& param) { return param.param.name; });
 
 } // namespace
+
+// A parked copy that cannot be replaced (read-only) keeps the user's newer
+// copy of the same name in Data: bringing the parked one back must never
+// take the newer one's place.
+TEST_F(ArchiveShapesTest, AParkedCopyNeverReplacesTheArchiveLeftInData)
+{
+    installation.writeFile("Data\\mine.mod", "the user's newer copy");
+    const std::string parked = installation.path("Data\\modarko\\mine.mod");
+    const std::string parkedBytes = installation.readFile("Data\\modarko\\mine.mod");
+    ASSERT_TRUE(SetFileAttributesA(parked.c_str(), FILE_ATTRIBUTE_READONLY));
+    const TreeSnapshot before = snapshot();
+
+    StarterProcess starter(installation, "-start -game:mymod");
+    ASSERT_TRUE(WaitUntil([&] { return installation.exists(kGameStarted); }, 15000));
+    EXPECT_EQ(installation.readFile("Data\\mine.mod"), "the user's newer copy");
+    installation.writeFile("System\\end-game.flag", "");
+    // It cannot be parked over the read-only copy either: told once, and it
+    // stays where the user left it.
+    HWND box = WaitForMessageBox(starter.id(), 20000);
+    ASSERT_NE(box, nullptr);
+    const std::string text = MessageBoxText(box);
+    EXPECT_NE(text.find("Data\\mine.mod\n" + Reason(ERROR_ACCESS_DENIED)), std::string::npos) << text;
+    PressMessageBoxButton(box, IDOK);
+    EXPECT_EQ(starter.waitForExit(20000), 0u);
+    EXPECT_FALSE(installation.exists(kJournal));
+    EXPECT_EQ(installation.readFile("Data\\mine.mod"), "the user's newer copy");
+    EXPECT_EQ(installation.readFile("Data\\modarko\\mine.mod"), parkedBytes);
+    EXPECT_EQ(difference(before), "");
+    SetFileAttributesA(parked.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(StartsQuietly(installation));
+}
