@@ -25,6 +25,13 @@ bool IsSettingsFile(const std::string& path)
     return lower == "system\\valdun.ini" || lower == "system\\corvel.ini";
 }
 
+// A damaged journal that the user chose to keep aside: the starter renames
+// it beside itself ("ValdunStarter.run.damaged", "-2", ...), bytes unchanged.
+bool IsJournalKeptAside(const std::string& path)
+{
+    return LowerAscii(path).rfind("system\\valdunstarter.run.damaged", 0) == 0;
+}
+
 } // namespace
 
 std::string ArchiveOf(const std::string& path)
@@ -81,6 +88,14 @@ std::string RestDifferences(const TreeSnapshot& before, const TreeSnapshot& afte
         }
         if (IsDump(path))
             continue;  // a cache the game rebuilds
+        if (found == after.end() && LowerAscii(path) == "system\\valdunstarter.run") {
+            bool keptAside = false;
+            for (const auto& [keptPath, kept] : after)
+                keptAside = keptAside || (IsJournalKeptAside(keptPath) && before.count(keptPath) == 0 &&
+                                          kept.content == state.content);
+            if (keptAside)
+                continue;
+        }
         if (found == after.end()) {
             add("lost: " + path + " is gone");
             continue;
@@ -112,6 +127,9 @@ std::string RestDifferences(const TreeSnapshot& before, const TreeSnapshot& afte
         if (before.count(path) != 0 || IsDump(path))
             continue;
         if (LowerAscii(path) == "data\\modarko" && state.directory)
+            continue;
+        auto journal = before.find("System\\ValdunStarter.run");
+        if (IsJournalKeptAside(path) && journal != before.end() && journal->second.content == state.content)
             continue;
         const std::string name = ArchiveOf(path);
         if (!name.empty() && newestBefore.count(LowerAscii(name)) != 0)
