@@ -34,21 +34,64 @@ bool IsLabel(HWND control)
     return HasClass(control, "Static") && (kind == SS_LEFT || kind == SS_LEFTNOWORDWRAP);
 }
 
+// Right edge of the ink text leaves when drawn from x 0 in the font selected
+// into context, on a canvas of width by height pixels; 0 when there is none.
+int InkRight(HDC context, const char* text, int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP canvas = CreateDIBSection(context, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (canvas == nullptr)
+        return 0;
+    HGDIOBJ previous = SelectObject(context, canvas);
+    RECT all = {0, 0, width, height};
+    FillRect(context, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(context, RGB(0, 0, 0));
+    SetBkMode(context, TRANSPARENT);
+    DrawTextA(context, text, -1, &all, DT_SINGLELINE);
+    GdiFlush();
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    int right = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = width - 1; x >= right; --x) {
+            if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
+                right = x + 1;
+                break;
+            }
+        }
+    }
+    SelectObject(context, previous);
+    DeleteObject(canvas);
+    return right;
+}
+
 // Pixels the control's text takes in its own font, without the access key's
-// ampersand.
+// ampersand: its extent, or its ink where that reaches further (Wine 8 draws
+// some texts a few pixels wider than it measures them).
 int TextWidth(HWND control, const char* text)
 {
     const WindowDc owned(control);
-    HDC context = owned.get();
+    if (owned.get() == nullptr)
+        return 0;
+    HDC context = CreateCompatibleDC(owned.get());
     if (context == nullptr)
         return 0;
     HFONT font = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
     HGDIOBJ previous = font != nullptr ? SelectObject(context, font) : nullptr;
     RECT bounds = {};
     DrawTextA(context, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    const int width = bounds.right - bounds.left;
+    const int ink = InkRight(context, text, 2 * width + 16, bounds.bottom - bounds.top + 4);
     if (previous != nullptr)
         SelectObject(context, previous);
-    return bounds.right - bounds.left;
+    DeleteDC(context);
+    return std::max(width, ink);
 }
 
 // Where the box may reach on the right: the margin, or the nearest control

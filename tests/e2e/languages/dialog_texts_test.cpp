@@ -1,8 +1,8 @@
 // Every text of both dialogs fits its box at 100 % and 150 %, under the fonts
-// the platform has: measured from outside in the fonts the dialog gives its
-// controls. The build runs these in each of the nine languages (the locale
-// the tests start in) and at each resolution, in a Wine session started at
-// it; the sessions end every program, so they run alone.
+// the platform has: drawn from outside in the fonts the dialog gives its
+// controls, and the ink measured. The build runs these in each of the nine
+// languages (the locale the tests start in) and at each resolution, in a Wine
+// session started at it; the sessions end every program, so they run alone.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "resources/resource_ids.h"
+#include "support/canvas.h"
 #include "support/installation.h"
 #include "support/player_window.h"
 #include "support/screen_settings.h"
@@ -54,6 +55,38 @@ HFONT DialogFontAt(int points, int dpi)
 {
     return CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
+}
+
+// Pixels from the text's left edge to the right edge of its ink, as a
+// control draws it in the font selected into context: what its box must
+// hold. Wine 10's DT_CALCRECT answers up to an eighth more than it draws,
+// Wine 8's a few pixels less, so that extent only sizes the canvas.
+int InkWidth(HDC context, const wchar_t* text, int length)
+{
+    RECT extent = {};
+    DrawTextW(context, text, length, &extent, DT_CALCRECT | DT_SINGLELINE);
+    Canvas canvas(2 * extent.right + 16, extent.bottom + 4);
+    if (!canvas.valid()) {
+        ADD_FAILURE() << "no bitmap to draw the text on";
+        return canvas.width();
+    }
+    HDC drawing = canvas.context();
+    SelectObject(drawing, GetCurrentObject(context, OBJ_FONT));
+    RECT all = {0, 0, canvas.width(), canvas.height()};
+    FillRect(drawing, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(drawing, RGB(0, 0, 0));
+    SetBkMode(drawing, TRANSPARENT);
+    DrawTextW(drawing, text, length, &all, DT_SINGLELINE);
+    int inked = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = canvas.width() - 1; x >= inked; --x) {
+            if (canvas.pixel(x, y) != RGB(255, 255, 255)) {
+                inked = x + 1;
+                break;
+            }
+        }
+    }
+    return inked;
 }
 
 bool IsCheckBox(HWND control)
@@ -128,11 +161,10 @@ TEST_P(DialogTexts, EveryTextFitsItsBox)
             continue;
         int id = GetDlgCtrlID(control);
         SelectObject(context, id == IDC_PLAY || id == IDC_EDITOR ? launchFont : templateFont);
-        RECT bounds = {};
-        DrawTextW(context, text, length, &bounds, DT_CALCRECT | DT_SINGLELINE);
+        const int ink = InkWidth(context, text, length);
         RECT box = {};
         GetClientRect(control, &box);
-        EXPECT_LE(bounds.right + Allowance(control, context, dpi), box.right)
+        EXPECT_LE(ink + Allowance(control, context, dpi), box.right)
             << WindowTextUtf8(control) << " (control " << id << ")";
         ++measured;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "support/canvas.h"
 #include "support/remote_block.h"
 #include "support/wait.h"
 
@@ -16,47 +17,6 @@ COLORREF Background()
 {
     return GetSysColor(COLOR_WINDOW);
 }
-
-// A top-down 32-bit DIB section and a memory context selecting it.
-class Canvas {
-public:
-    Canvas(int width, int height)
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        context_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(context_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        old_ = SelectObject(context_, bitmap_);
-        width_ = width;
-    }
-    ~Canvas()
-    {
-        SelectObject(context_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(context_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC context() const { return context_; }
-    COLORREF pixel(int x, int y) const
-    {
-        GdiFlush();
-        DWORD bgr = bits_[y * width_ + x];
-        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-    }
-
-private:
-    HDC context_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    DWORD* bits_ = nullptr;
-    int width_ = 0;
-};
 
 Picture Read(const Canvas& canvas, int left, int top)
 {
