@@ -334,7 +334,11 @@ void CasePlayer::step(const CaseStep& s)
     const bool running = open != nullptr && open->process->running();
     switch (s.kind) {
     case StepKind::Start:
-        requested_ = s.arg;
+        // A starter started beside a running one is refused: the game that
+        // comes is still the running one's.
+        if (std::none_of(starters_.begin(), starters_.end(),
+                         [](const Starter& other) { return other.process->running(); }))
+            requested_ = s.arg;
         startStarter(s.arg.empty() ? "" : "-start -game:" + s.arg);
         break;
     case StepKind::Play: {
