@@ -212,6 +212,7 @@ private:
         std::unique_ptr<StarterProcess> process;
         int rows = -1;  // the list's rows when first seen idle
         bool exitChecked = false;
+        std::string requested;  // the mod its start or last Play asked for
     };
 
     void layOut();
@@ -334,18 +335,17 @@ void CasePlayer::step(const CaseStep& s)
     const bool running = open != nullptr && open->process->running();
     switch (s.kind) {
     case StepKind::Start:
-        // A starter started beside a running one is refused: the game that
-        // comes is still the running one's.
-        if (std::none_of(starters_.begin(), starters_.end(),
-                         [](const Starter& other) { return other.process->running(); }))
-            requested_ = s.arg;
+        requested_ = s.arg;
         startStarter(s.arg.empty() ? "" : "-start -game:" + s.arg);
+        if (!starters_.empty())
+            starters_.back().requested = s.arg;
         break;
     case StepKind::Play: {
         if (!running || !StarterIdle(open->process->id()))
             break;
         if (SelectRow(*open->process, s.arg)) {
             requested_ = s.arg;
+            open->requested = s.arg;
             ClickPlay(*open->process);
         }
         break;
@@ -471,6 +471,12 @@ void CasePlayer::observe()
         const DWORD gameId = std::strtoul(report["pid"].c_str(), nullptr, 10);
         game_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, gameId);
         gameParent_ = ParentOf(gameId);
+        // Which of two starters started at once takes the guard is the
+        // platform's choice: the game is judged by what its own starter asked.
+        for (const Starter& starter : starters_) {
+            if (starter.process->id() == gameParent_)
+                requested_ = starter.requested;
+        }
         Trace("the game saw " + report["data"] + " and read " + report["base"].substr(0, 80));
         checkGameSaw(report);
         agreedLess_ = false;
@@ -705,7 +711,7 @@ void CasePlayer::wayOn()
     Starter& starter = *current();
     if (installation_.exists("System\\ValdunGame.ini") && SelectRow(*starter.process, "ValdunGame")) {
         where_ = "Play of the game without a mod afterwards";
-        requested_ = "ValdunGame";
+        requested_ = starter.requested = "ValdunGame";
         const int runs = runsSeen_;
         ClickPlay(*starter.process);
         // A loaded machine may take seconds to hand the click on.
