@@ -83,7 +83,15 @@ void Report(std::uint64_t index, const std::string& failure, const Shrunk& shrun
     std::string file;
     if (!out.empty()) {
         file = out + "\\case-" + std::to_string(shrunk.smallest.seed) + "-" + std::to_string(index) + ".txt";
-        std::ofstream(file, std::ios::binary) << text;
+        // The reasons go in as comments, so that the file still replays.
+        auto comment = [](std::string reason) {
+            for (auto at = reason.find('\n'); at != std::string::npos; at = reason.find('\n', at + 1))
+                reason.insert(at + 1, "# ");
+            return reason;
+        };
+        std::ofstream(file, std::ios::binary) << "# failed: " << comment(failure) << "\n# shrunk: "
+                                              << comment(shrunk.failure) << "\n"
+                                              << text;
     }
     std::lock_guard<std::mutex> lock(g_output);
     std::printf("case %llu of seed %llu: failed: %s\n", static_cast<unsigned long long>(index),
