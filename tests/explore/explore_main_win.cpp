@@ -138,14 +138,24 @@ int main(int argc, char** argv)
         CreateDirectoryA(out.c_str(), nullptr);
 
     std::atomic<long long> next{0};
-    std::atomic<int> passed{0}, failed{0};
+    std::atomic<int> passed{0}, failed{0}, playedAgain{0};
     const DWORD start = GetTickCount();
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j) {
         workers.emplace_back([&] {
             for (long long index; (index = next++) < count;) {
                 const ExploreCase c = GenerateCase(seed, static_cast<std::uint64_t>(index));
-                const std::string failure = PlayCase(c);
+                const unsigned keysBefore = KeyPressesSoFar();
+                std::string failure = PlayCase(c);
+                if (!failure.empty() && KeyPressesSoFar() != keysBefore) {
+                    // A key meant for another case's window may have reached this one's.
+                    ++playedAgain;
+                    const std::string first = failure;
+                    failure = PlayCase(c);
+                    std::lock_guard<std::mutex> lock(g_output);
+                    std::printf("case %lld played again, since keys were pressed while it failed: %s; again: %s\n",
+                                index, first.c_str(), failure.empty() ? "passed" : "failed");
+                }
                 if (failure.empty()) {
                     ++passed;
                     continue;
@@ -158,7 +168,8 @@ int main(int argc, char** argv)
     for (std::thread& worker : workers)
         worker.join();
     const double seconds = (GetTickCount() - start) / 1000.0;
-    std::printf("%d passed, %d failed (seed %llu, %.0f s, %.2f cases a second)\n", passed.load(), failed.load(),
-                static_cast<unsigned long long>(seed), seconds, seconds > 0 ? count / seconds : 0.0);
+    std::printf("%d passed, %d failed (seed %llu, %.0f s, %.2f cases a second); %d played again after keys\n",
+                passed.load(), failed.load(), static_cast<unsigned long long>(seed), seconds,
+                seconds > 0 ? count / seconds : 0.0, playedAgain.load());
     return failed.load() == 0 ? 0 : 1;
 }

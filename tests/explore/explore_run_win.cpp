@@ -6,11 +6,13 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "explore/rest_state_win.h"
@@ -33,7 +35,10 @@ const char kStartWithoutText[] = "Start the game without this change?";
 const char kStartWithoutButton[] = "Start without it";
 
 // Real keys go to the one foreground window: one case at a time gives them.
+// A window of another case that comes to the front at that moment can still
+// take them: the count lets a case that failed meanwhile be played again.
 std::mutex g_input;
+std::atomic<unsigned> g_keyPresses{0};
 
 bool Tracing()
 {
@@ -242,6 +247,9 @@ private:
     std::set<std::string> heldPaths_;  // lower case, relative to the game folder
     HANDLE game_ = nullptr;
     std::set<HWND> boxesSeen_;
+    // A file was let go since the last box: the starter may have tried it
+    // and decided to ask just before.
+    bool releasedSinceBox_ = false;
     DWORD gameParent_ = 0;  // the starter that started the game
     int runsSeen_ = 0;
     int gamesFinished_ = 0;
@@ -359,6 +367,7 @@ void CasePlayer::step(const CaseStep& s)
             // A finger lets go of the key a moment after the box has gone.
             std::lock_guard<std::mutex> lock(g_input);
             if (BringToFront(box)) {
+                ++g_keyPresses;
                 KeyDown(VK_ESCAPE);
                 WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 1000);
                 KeyUp(VK_ESCAPE);
@@ -380,8 +389,10 @@ void CasePlayer::step(const CaseStep& s)
         } else if (HWND dialog = StarterDialog(open->process->id())) {
             // During a run the caption's close button is greyed: a user presses Escape.
             std::lock_guard<std::mutex> lock(g_input);
-            if (BringToFront(dialog))
+            if (BringToFront(dialog)) {
+                ++g_keyPresses;
                 TapKey(VK_ESCAPE);
+            }
         }
         break;
     case StepKind::Kill:
@@ -413,6 +424,7 @@ void CasePlayer::step(const CaseStep& s)
             CloseHandle(hold);
         holds_.clear();
         heldPaths_.clear();
+        releasedSinceBox_ = true;
         break;
     }
 }
@@ -431,7 +443,8 @@ void CasePlayer::checkBox(HWND box)
     int alive = 0;
     for (Starter& starter : starters_)
         alive += starter.process->running() ? 1 : 0;
-    if (text.find(kHeldText) != std::string::npos && holds_.empty() && alive <= 1)
+    const bool excused = std::exchange(releasedSinceBox_, false);
+    if (text.find(kHeldText) != std::string::npos && holds_.empty() && alive <= 1 && !excused)
         fail("wrong-cause: no program holds a file, yet the box says: " + OneLine(text));
 }
 
@@ -693,6 +706,7 @@ void CasePlayer::wayOn()
         CloseHandle(hold);
     holds_.clear();
     heldPaths_.clear();
+    releasedSinceBox_ = true;
     stopGame();
     for (Starter& starter : starters_) {
         if (!drive(starter, true))
@@ -763,6 +777,11 @@ std::string CasePlayer::play()
 }
 
 } // namespace
+
+unsigned KeyPressesSoFar()
+{
+    return g_keyPresses;
+}
 
 std::string PlayCase(const ExploreCase& c)
 {
