@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "core/dialog/dialog_font_win.h"
 #include "core/dialog/dialog_keys_win.h"
 #include "core/dialog/screen_scale_win.h"
 #include "core/game_run/game_command_line.h"
@@ -58,7 +59,7 @@ void UpdateLogLevelLabel()
 
 void FetchControls(HWND dialog)
 {
-    g_state.ModList = GetDlgItem(dialog, IDC_MOD_LIST);
+    g_state.List.Control = GetDlgItem(dialog, IDC_MOD_LIST);
     g_developer.PlayButton = GetDlgItem(dialog, IDC_PLAY);
     g_developer.EditorButton = GetDlgItem(dialog, IDC_EDITOR);
     g_developer.LevelTrackbar = GetDlgItem(dialog, IDC_LEVEL);
@@ -78,18 +79,18 @@ void PrepareLevelTrackbar()
 BOOL OnInitDialog(HWND dialog)
 {
     g_state.DialogWindow = dialog;
-    TakeCreationDpi(dialog);
-    CreateIconLists();
+    TakeCreationDpi(g_state.Scale, dialog);
+    CreateIconLists(g_state.List, g_state.ModuleInstance, g_state.Scale.CreationDpi);
     FetchControls(dialog);
 
     RECT frame;
     if (GetWindowRect(dialog, &frame))
         g_developer.MinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
 
-    SetDialogIcon(dialog);
-    CreateDialogFont(dialog, {g_state.ModList, g_developer.PlayButton, g_developer.EditorButton});
-    FitTextBoxes(dialog, g_state.ModList, g_developer.PlayButton);
-    PrepareModList();
+    SetDialogIcon(dialog, g_state.List, g_state.ModuleInstance);
+    CreateDialogFont(dialog, {g_state.List.Control, g_developer.PlayButton, g_developer.EditorButton});
+    FitTextBoxes(dialog, g_state.List.Control, g_developer.PlayButton);
+    PrepareModList(g_state.List);
     PrepareLevelTrackbar();
     ScanModDescriptors();
     LoadOptions(dialog);
@@ -103,7 +104,7 @@ void FollowSelection()
 {
     EnableWindow(g_developer.PlayButton, FALSE);
     EnableWindow(g_developer.EditorButton, FALSE);
-    if (GetSelectedMod() != nullptr) {
+    if (GetSelectedMod(g_state.List) != nullptr) {
         EnableWindow(g_developer.PlayButton, TRUE);
         EnableWindow(g_developer.EditorButton, TRUE);
     }
@@ -142,10 +143,12 @@ INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         UpdateLogLevelLabel();
         return FALSE;
     case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = ScaledMinTrackSize(g_developer.MinTrackSize);
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize =
+            ScaledMinTrackSize(g_state.Scale, g_developer.MinTrackSize);
         return FALSE;
     case WM_DPICHANGED:
-        FollowDpiChange(dialog, wParam, lParam, {g_state.ModList, g_developer.PlayButton, g_developer.EditorButton});
+        FollowDpiChange(g_state.Scale, dialog, wParam, lParam,
+                        {g_state.List.Control, g_developer.PlayButton, g_developer.EditorButton});
         return TRUE;
     case WM_CLOSE:
         SaveOptions(dialog);
