@@ -4,8 +4,6 @@
 
 #include <commctrl.h>
 
-#include <utility>
-
 #include "core/dialog/dialog_font_win.h"
 #include "core/dialog/dialog_keys_win.h"
 #include "core/dialog/screen_scale_win.h"
@@ -13,6 +11,7 @@
 #include "core/game_run/game_run.h"
 #include "core/mod_list/list_pictures.h"
 #include "core/mod_list/mod_list.h"
+#include "core/startup/auto_start.h"
 #include "core/startup/front_end.h"
 #include "core/startup/starter_main.h"
 #include "core/startup/starter_state.h"
@@ -112,16 +111,11 @@ void FollowSelection()
 
 INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (HandleAutoStart(dialog, message, wParam))
+        return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         return OnInitDialog(dialog);
-    case WM_SHOWWINDOW:
-        if (wParam != 0 && std::exchange(g_state.AutoStart, false))
-            PostMessageA(dialog, kAutoStartMessage, 0, 0);
-        return FALSE;
-    case kAutoStartMessage:
-        RunAutoStart(dialog);
-        return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && (LOWORD(wParam) == IDC_PLAY || LOWORD(wParam) == IDC_EDITOR))
             RequestLaunch(dialog, LOWORD(wParam) == IDC_EDITOR);

@@ -6,8 +6,6 @@
 #include <commctrl.h>
 #include <richedit.h>
 
-#include <utility>
-
 #include "core/dialog/dialog_font_win.h"
 #include "core/dialog/dialog_keys_win.h"
 #include "core/dialog/screen_scale_win.h"
@@ -16,6 +14,7 @@
 #include "core/mod_list/list_pictures.h"
 #include "core/mod_list/mod_list.h"
 #include "core/platform/profile.h"
+#include "core/startup/auto_start.h"
 #include "core/startup/front_end.h"
 #include "core/startup/starter_main.h"
 #include "core/startup/starter_state.h"
@@ -120,6 +119,8 @@ INT_PTR HandleNotify(HWND dialog, const NMHDR& header, LPARAM lParam)
 
 INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (HandleAutoStart(dialog, message, wParam))
+        return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         InitializeDialog(dialog);
@@ -129,13 +130,6 @@ INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
             LayOutDialog(g_player.Controls, g_player.Layout, g_state.Scale, g_player.MinTrackSize.cx,
                          LOWORD(lParam), HIWORD(lParam));
         return FALSE;
-    case WM_SHOWWINDOW:
-        if (wParam != 0 && std::exchange(g_state.AutoStart, false))
-            PostMessageA(dialog, kAutoStartMessage, 0, 0);
-        return FALSE;
-    case kAutoStartMessage:
-        RunAutoStart(dialog);
-        return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_PLAY)
             RunGame(dialog);
