@@ -10,7 +10,7 @@
 
 // The list control and the pictures its rows show.
 struct ModList {
-    HWND Control;  // 1001
+    HWND Control;           // 1001
     HIMAGELIST IconStrip;   // bitmap resource 1, or its 64-pixel drawing
     HIMAGELIST ListImages;  // the control's own: picture i belongs to row i
     // "Valdun2.exe" is absent: the strip's pictures stand in for the icons
