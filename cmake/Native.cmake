@@ -23,6 +23,11 @@ target_link_libraries(native_tests PRIVATE starter_portable GTest::gtest_main GT
 target_compile_options(native_tests PRIVATE ${STARTER_WARNINGS})
 gtest_discover_tests(native_tests TEST_PREFIX "native." DISCOVERY_MODE PRE_TEST)
 
+# The includes keep the layers of the code; the check itself is tried on
+# small trees, one of them with each rule broken.
+add_test(NAME native.layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers ${CMAKE_SOURCE_DIR})
+add_test(NAME native.layers.check COMMAND ${CMAKE_SOURCE_DIR}/tests/layers/check-layers-test)
+
 if(EXISTS ${CMAKE_SOURCE_DIR}/fuzz/CMakeLists.txt)
   add_subdirectory(fuzz)
 endif()

@@ -56,6 +56,10 @@ configure_file(resources/generated_files.h.in ${CMAKE_BINARY_DIR}/generated/gene
 
 # The core: the game run, the mod list, the start-up. Both starters link it.
 file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*/*_win.cpp)
+# How the starters end on an exception that nothing caught: theirs alone, so
+# it goes into each executable, not into the library the tests link too.
+set(STARTER_TERMINATE_SOURCE ${CMAKE_SOURCE_DIR}/core/startup/terminate_win.cpp)
+list(REMOVE_ITEM CORE_SOURCES ${STARTER_TERMINATE_SOURCE})
 add_library(starter_core STATIC ${CORE_SOURCES})
 target_compile_definitions(starter_core PUBLIC ${STARTER_WINDOWS_DEFINITIONS})
 target_compile_options(starter_core PRIVATE ${STARTER_WARNINGS})
@@ -80,7 +84,7 @@ function(starter_executable name variant)
   target_compile_options(front_${variant} PRIVATE ${STARTER_WARNINGS})
   target_link_libraries(front_${variant} PUBLIC starter_core)
 
-  add_executable(${name} WIN32 ${dialog_source} ${CMAKE_SOURCE_DIR}/resources/common/terminate_win.cpp
+  add_executable(${name} WIN32 ${dialog_source} ${STARTER_TERMINATE_SOURCE}
                  ${CMAKE_SOURCE_DIR}/resources/${variant}/starter.rc)
   target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${STARTER_WARNINGS}>)
   target_link_libraries(${name} PRIVATE front_${variant})

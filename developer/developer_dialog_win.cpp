@@ -4,14 +4,14 @@
 
 #include <commctrl.h>
 
-#include <utility>
-
+#include "core/dialog/dialog_font_win.h"
 #include "core/dialog/dialog_keys_win.h"
 #include "core/dialog/screen_scale_win.h"
 #include "core/game_run/game_command_line.h"
 #include "core/game_run/game_run.h"
 #include "core/mod_list/list_pictures.h"
 #include "core/mod_list/mod_list.h"
+#include "core/startup/auto_start.h"
 #include "core/startup/front_end.h"
 #include "core/startup/starter_main.h"
 #include "core/startup/starter_state.h"
@@ -58,7 +58,7 @@ void UpdateLogLevelLabel()
 
 void FetchControls(HWND dialog)
 {
-    g_state.ModList = GetDlgItem(dialog, IDC_MOD_LIST);
+    g_state.List.Control = GetDlgItem(dialog, IDC_MOD_LIST);
     g_developer.PlayButton = GetDlgItem(dialog, IDC_PLAY);
     g_developer.EditorButton = GetDlgItem(dialog, IDC_EDITOR);
     g_developer.LevelTrackbar = GetDlgItem(dialog, IDC_LEVEL);
@@ -78,18 +78,18 @@ void PrepareLevelTrackbar()
 BOOL OnInitDialog(HWND dialog)
 {
     g_state.DialogWindow = dialog;
-    TakeCreationDpi(dialog);
-    CreateIconLists();
+    TakeCreationDpi(g_state.Scale, dialog);
+    CreateIconLists(g_state.List, g_state.ModuleInstance, g_state.Scale.CreationDpi);
     FetchControls(dialog);
 
     RECT frame;
     if (GetWindowRect(dialog, &frame))
         g_developer.MinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
 
-    SetDialogIcon(dialog);
-    CreateDialogFont(dialog, {g_state.ModList, g_developer.PlayButton, g_developer.EditorButton});
-    FitTextBoxes(dialog, g_state.ModList, g_developer.PlayButton);
-    PrepareModList();
+    SetDialogIcon(dialog, g_state.List, g_state.ModuleInstance);
+    CreateDialogFont(dialog, {g_state.List.Control, g_developer.PlayButton, g_developer.EditorButton});
+    FitTextBoxes(dialog, g_state.List.Control, g_developer.PlayButton);
+    PrepareModList(g_state.List);
     PrepareLevelTrackbar();
     ScanModDescriptors();
     LoadOptions(dialog);
@@ -103,7 +103,7 @@ void FollowSelection()
 {
     EnableWindow(g_developer.PlayButton, FALSE);
     EnableWindow(g_developer.EditorButton, FALSE);
-    if (GetSelectedMod() != nullptr) {
+    if (GetSelectedMod(g_state.List) != nullptr) {
         EnableWindow(g_developer.PlayButton, TRUE);
         EnableWindow(g_developer.EditorButton, TRUE);
     }
@@ -111,16 +111,11 @@ void FollowSelection()
 
 INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (HandleAutoStart(dialog, message, wParam))
+        return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         return OnInitDialog(dialog);
-    case WM_SHOWWINDOW:
-        if (wParam != 0 && std::exchange(g_state.AutoStart, false))
-            PostMessageA(dialog, kAutoStartMessage, 0, 0);
-        return FALSE;
-    case kAutoStartMessage:
-        RunAutoStart(dialog);
-        return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && (LOWORD(wParam) == IDC_PLAY || LOWORD(wParam) == IDC_EDITOR))
             RequestLaunch(dialog, LOWORD(wParam) == IDC_EDITOR);
@@ -142,10 +137,12 @@ INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         UpdateLogLevelLabel();
         return FALSE;
     case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = ScaledMinTrackSize(g_developer.MinTrackSize);
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize =
+            ScaledMinTrackSize(g_state.Scale, g_developer.MinTrackSize);
         return FALSE;
     case WM_DPICHANGED:
-        FollowDpiChange(dialog, wParam, lParam, {g_state.ModList, g_developer.PlayButton, g_developer.EditorButton});
+        FollowDpiChange(g_state.Scale, dialog, wParam, lParam,
+                        {g_state.List.Control, g_developer.PlayButton, g_developer.EditorButton});
         return TRUE;
     case WM_CLOSE:
         SaveOptions(dialog);

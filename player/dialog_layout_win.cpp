@@ -2,9 +2,6 @@
 
 #include <commctrl.h>
 
-#include "core/dialog/screen_scale_win.h"
-#include "core/startup/starter_state.h"
-
 namespace {
 
 void Move(HWND control, const ControlBox& box)
@@ -29,15 +26,15 @@ LayoutMetrics MeasureDialogLayout(HWND dialog, const PlayerControls& controls)
     return metrics;
 }
 
-void LayOutDialog(const PlayerControls& controls, const LayoutMetrics& metrics, int referenceWidth,
-                  int clientWidth, int clientHeight)
+void LayOutDialog(const PlayerControls& controls, const LayoutMetrics& metrics, const DialogScale& scale,
+                  int referenceWidth, int clientWidth, int clientHeight)
 {
     // Measured at creation; the window may have moved to a screen of another
     // resolution since.
-    const LayoutMetrics scaled = ScaleLayoutMetrics(metrics, g_state.CreationDpi, g_state.CurrentDpi);
+    const LayoutMetrics scaled = ScaleLayoutMetrics(metrics, scale.CreationDpi, scale.CurrentDpi);
     int columnChrome = 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL);
     DialogLayout layout =
-        ComputeDialogLayout(scaled, ScaledFromCreation(referenceWidth), clientWidth, clientHeight, columnChrome);
+        ComputeDialogLayout(scaled, ScaledFromCreation(scale, referenceWidth), clientWidth, clientHeight, columnChrome);
 
     Move(controls.list, layout.list);
     LVCOLUMNA column = {};

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/dialog/screen_scale_win.h"
 #include "player/dialog_layout.h"
 
 struct PlayerControls {
@@ -18,5 +19,5 @@ LayoutMetrics MeasureDialogLayout(HWND dialog, const PlayerControls& controls);
 // Moves the controls for the client size; metrics and referenceWidth (the
 // dialog's outer width) as measured at creation, scaled to the current
 // resolution.
-void LayOutDialog(const PlayerControls& controls, const LayoutMetrics& metrics, int referenceWidth,
-                  int clientWidth, int clientHeight);
+void LayOutDialog(const PlayerControls& controls, const LayoutMetrics& metrics, const DialogScale& scale,
+                  int referenceWidth, int clientWidth, int clientHeight);

@@ -6,8 +6,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
-#include <utility>
-
+#include "core/dialog/dialog_font_win.h"
 #include "core/dialog/dialog_keys_win.h"
 #include "core/dialog/screen_scale_win.h"
 #include "core/game_run/game_run.h"
@@ -15,6 +14,7 @@
 #include "core/mod_list/list_pictures.h"
 #include "core/mod_list/mod_list.h"
 #include "core/platform/profile.h"
+#include "core/startup/auto_start.h"
 #include "core/startup/front_end.h"
 #include "core/startup/starter_main.h"
 #include "core/startup/starter_state.h"
@@ -55,10 +55,10 @@ void PaintInfoPaneBackground()
 void InitializeDialog(HWND dialog)
 {
     g_state.DialogWindow = dialog;
-    TakeCreationDpi(dialog);
-    CreateIconLists();
+    TakeCreationDpi(g_state.Scale, dialog);
+    CreateIconLists(g_state.List, g_state.ModuleInstance, g_state.Scale.CreationDpi);
     PlayerControls& controls = g_player.Controls;
-    g_state.ModList = controls.list = GetDlgItem(dialog, IDC_MOD_LIST);
+    g_state.List.Control = controls.list = GetDlgItem(dialog, IDC_MOD_LIST);
     controls.playButton = GetDlgItem(dialog, IDC_PLAY);
     controls.descriptionPane = GetDlgItem(dialog, IDC_DESCRIPTION_PANE);
     controls.infoPane = GetDlgItem(dialog, IDC_INFO_PANE);
@@ -69,9 +69,9 @@ void InitializeDialog(HWND dialog)
     g_player.Layout = MeasureDialogLayout(dialog, controls);
     g_player.LayoutMeasured = true;
 
-    SetDialogIcon(dialog);
+    SetDialogIcon(dialog, g_state.List, g_state.ModuleInstance);
     CreateDialogFont(dialog, {controls.list, controls.playButton});
-    PrepareModList();
+    PrepareModList(g_state.List);
 
     DetectLinks(controls.descriptionPane);
     DetectLinks(controls.infoPane);
@@ -88,7 +88,7 @@ void ShowSelectedMod()
     EnableWindow(controls.playButton, FALSE);
     SetWindowTextA(controls.infoPane, "");
     SetWindowTextA(controls.descriptionPane, "");
-    const ModRecord* record = GetSelectedMod();
+    const ModRecord* record = GetSelectedMod(g_state.List);
     if (record == nullptr)
         return;
     EnableWindow(controls.playButton, TRUE);
@@ -119,22 +119,17 @@ INT_PTR HandleNotify(HWND dialog, const NMHDR& header, LPARAM lParam)
 
 INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (HandleAutoStart(dialog, message, wParam))
+        return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         InitializeDialog(dialog);
         return TRUE;
     case WM_SIZE:
         if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && g_player.LayoutMeasured)
-            LayOutDialog(g_player.Controls, g_player.Layout, g_player.MinTrackSize.cx, LOWORD(lParam),
-                         HIWORD(lParam));
+            LayOutDialog(g_player.Controls, g_player.Layout, g_state.Scale, g_player.MinTrackSize.cx,
+                         LOWORD(lParam), HIWORD(lParam));
         return FALSE;
-    case WM_SHOWWINDOW:
-        if (wParam != 0 && std::exchange(g_state.AutoStart, false))
-            PostMessageA(dialog, kAutoStartMessage, 0, 0);
-        return FALSE;
-    case kAutoStartMessage:
-        RunAutoStart(dialog);
-        return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_PLAY)
             RunGame(dialog);
@@ -143,10 +138,11 @@ INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return HandleNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam), lParam);
     case WM_GETMINMAXINFO:
         if (g_player.MinTrackSize.cx > 0)
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = ScaledMinTrackSize(g_player.MinTrackSize);
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize =
+                ScaledMinTrackSize(g_state.Scale, g_player.MinTrackSize);
         return FALSE;
     case WM_DPICHANGED:
-        FollowDpiChange(dialog, wParam, lParam, {g_player.Controls.list, g_player.Controls.playButton});
+        FollowDpiChange(g_state.Scale, dialog, wParam, lParam, {g_player.Controls.list, g_player.Controls.playButton});
         return TRUE;
     case WM_SYSCOLORCHANGE:
         // Child controls hear of the change only from their parent.

@@ -1,9 +1,8 @@
 #include "core/dialog/screen_scale_win.h"
 
+#include "core/dialog/dialog_font_win.h"
 #include "core/dialog/screen_scale.h"
-#include "core/mod_list/mod_list.h"
 #include "core/platform/owned_handles.h"
-#include "core/startup/starter_state.h"
 
 namespace {
 
@@ -30,17 +29,18 @@ int WindowDpi(HWND window)
     return dpi > 0 ? dpi : kDesignDpi;
 }
 
-void TakeCreationDpi(HWND dialog)
+void TakeCreationDpi(DialogScale& scale, HWND dialog)
 {
-    g_state.CreationDpi = g_state.CurrentDpi = WindowDpi(dialog);
+    scale.CreationDpi = scale.CurrentDpi = WindowDpi(dialog);
 }
 
-void FollowDpiChange(HWND dialog, WPARAM wParam, LPARAM lParam, std::initializer_list<HWND> fontControls)
+void FollowDpiChange(DialogScale& scale, HWND dialog, WPARAM wParam, LPARAM lParam,
+                     std::initializer_list<HWND> fontControls)
 {
     int dpi = HIWORD(wParam);
     if (dpi <= 0)
         return;
-    g_state.CurrentDpi = dpi;
+    scale.CurrentDpi = dpi;
     CreateDialogFont(dialog, fontControls, dpi);
     // The size message this move sends lays the player's controls out at the
     // new resolution.
@@ -50,14 +50,14 @@ void FollowDpiChange(HWND dialog, WPARAM wParam, LPARAM lParam, std::initializer
     }
 }
 
-int ScaledFromCreation(int length)
+int ScaledFromCreation(const DialogScale& scale, int length)
 {
-    return ScaleToDpi(length, g_state.CreationDpi, g_state.CurrentDpi);
+    return ScaleToDpi(length, scale.CreationDpi, scale.CurrentDpi);
 }
 
-POINT ScaledMinTrackSize(SIZE measured)
+POINT ScaledMinTrackSize(const DialogScale& scale, SIZE measured)
 {
-    return {ScaledFromCreation(measured.cx), ScaledFromCreation(measured.cy)};
+    return {ScaledFromCreation(scale, measured.cx), ScaledFromCreation(scale, measured.cy)};
 }
 
 RECT ClientRectOf(HWND dialog, HWND control)

@@ -172,7 +172,7 @@ bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts)
         ScanModDescriptors();
         UnlockDialog(dialog);
         // The locked dialog lost its focus; the list takes it as at a start.
-        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(g_state.ModList), TRUE);
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(g_state.List.Control), TRUE);
     }
     g_state.LaunchBusy = false;
     return undone;

@@ -5,21 +5,24 @@
 
 #include <windows.h>
 
-// Creates ListImages and loads IconStrip, at the size the screen's scale asks
-// for.
-void CreateIconLists();
+struct ModList;
+
+// Creates the list's ListImages and loads its IconStrip from instance, at the
+// size a screen of dpi asks for.
+void CreateIconLists(ModList& list, HINSTANCE instance, int dpi);
 
 // Gives the dialog its icon: the strip's emblem in the first generation,
-// otherwise icon resource 1.
-void SetDialogIcon(HWND dialog);
+// otherwise icon resource 1 of instance.
+void SetDialogIcon(HWND dialog, const ModList& list, HINSTANCE instance);
 
-// Between these two, pictures wait and reach ListImages together (at the end
-// at the latest), and each distinct icon is made only once.
-void BeginPictureBatch();
+// Between these two, pictures wait and reach the list's ListImages together
+// (at the end at the latest), and each distinct icon is made only once.
+void BeginPictureBatch(const ModList& list);
 void EndPictureBatch();
 
-// Appends exactly one picture to ListImages for the descriptor at path.
-void AppendDescriptorPicture(const char* path, const char* fileName);
+// Appends exactly one picture to the list's ListImages for the descriptor at
+// path.
+void AppendDescriptorPicture(const ModList& list, const char* path, const char* fileName);
 
 // Takes back the last picture when its row could not be added.
-void RemoveLastPicture();
+void RemoveLastPicture(const ModList& list);

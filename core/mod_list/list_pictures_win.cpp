@@ -9,12 +9,11 @@
 #include <string>
 
 #include "core/dialog/screen_scale.h"
-#include "core/dialog/screen_scale_win.h"
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/icon_file.h"
+#include "core/mod_list/mod_list.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/profile.h"
-#include "core/startup/starter_state.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -24,11 +23,11 @@ constexpr COLORREF kTransparentColour = RGB(255, 0, 255);
 // ImageList_LoadImageA keeps only 16 colours of the 8-bit strip under Wine;
 // a true-colour list filled from the loaded bitmap shows every colour and
 // the transparency on Windows and under Wine alike.
-HIMAGELIST LoadIconStrip(int pictureSize)
+HIMAGELIST LoadIconStrip(HINSTANCE instance, int pictureSize)
 {
     const int resource = pictureSize == 64 ? IDB_LARGE_ICON_STRIP : IDB_ICON_STRIP;
     const OwnedBitmap strip(static_cast<HBITMAP>(
-        LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+        LoadImageA(instance, MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
     if (!strip)
         return nullptr;
     OwnedImageList list(ImageList_Create(pictureSize, pictureSize, ILC_COLOR24 | ILC_MASK, kStripPictureCount,
@@ -38,11 +37,11 @@ HIMAGELIST LoadIconStrip(int pictureSize)
     return list.release();
 }
 
-HICON StripIcon(int picture)
+HICON StripIcon(HIMAGELIST strip, int picture)
 {
-    if (g_state.IconStrip == nullptr)
+    if (strip == nullptr)
         return nullptr;
-    return ImageList_GetIcon(g_state.IconStrip, picture, ILD_TRANSPARENT);
+    return ImageList_GetIcon(strip, picture, ILD_TRANSPARENT);
 }
 
 // The icon at index of the file path, or null.
@@ -67,12 +66,14 @@ class PictureBatch {
 public:
     bool active() const { return static_cast<bool>(colourDc_); }
 
-    bool begin()
+    bool begin(const ModList& list)
     {
         // Pictures of the list's own size (it follows the screen's scale).
         int height = 0;
-        if (g_state.ListImages == nullptr || !ImageList_GetIconSize(g_state.ListImages, &size_, &height))
+        if (list.ListImages == nullptr || !ImageList_GetIconSize(list.ListImages, &size_, &height))
             return false;
+        images_ = list.ListImages;
+        strip_ = list.IconStrip;
         {
             const WindowDc screen(nullptr);
             if (screen.get() == nullptr)
@@ -111,7 +112,7 @@ public:
     // The strip picture n as an icon, made once per fill.
     HICON stripIcon(int n)
     {
-        return cached("strip " + std::to_string(n), [n] { return StripIcon(n); });
+        return cached("strip " + std::to_string(n), [this, n] { return StripIcon(strip_, n); });
     }
 
     // The icon at index of the file path, taken once per fill.
@@ -157,16 +158,16 @@ private:
         return place->second.get();
     }
 
-    // Adds the waiting pictures to ListImages in one call. A bitmap holds as
-    // many pictures as it is wide, so a partly filled batch goes through a
-    // copy of exactly its width.
+    // Adds the waiting pictures to the list's images in one call. A bitmap
+    // holds as many pictures as it is wide, so a partly filled batch goes
+    // through a copy of exactly its width.
     void flush()
     {
-        if (count_ == 0 || g_state.ListImages == nullptr) {
+        if (count_ == 0 || images_ == nullptr) {
             count_ = 0;
             return;
         }
-        int before = ImageList_GetImageCount(g_state.ListImages);
+        int before = ImageList_GetImageCount(images_);
         if (count_ == kBatchPictures) {
             addToList(colour_.get(), mask_.get());
         } else {
@@ -176,8 +177,8 @@ private:
                 addToList(colour.get(), mask.get());
         }
         // Blanks keep pictures and rows paired when the list refused them.
-        if (ImageList_GetImageCount(g_state.ListImages) != before + count_)
-            ImageList_SetImageCount(g_state.ListImages, before + count_);
+        if (ImageList_GetImageCount(images_) != before + count_)
+            ImageList_SetImageCount(images_, before + count_);
         count_ = 0;
     }
 
@@ -186,7 +187,7 @@ private:
         // A bitmap selected into a device context cannot be read by the list.
         SelectObject(colourDc_.get(), oldColour_);
         SelectObject(maskDc_.get(), oldMask_);
-        ImageList_Add(g_state.ListImages, colour, mask);
+        ImageList_Add(images_, colour, mask);
         SelectObject(colourDc_.get(), colour_.get());
         SelectObject(maskDc_.get(), mask_.get());
     }
@@ -212,6 +213,9 @@ private:
     OwnedBitmap mask_;
     HGDIOBJ oldColour_ = nullptr;
     HGDIOBJ oldMask_ = nullptr;
+    // The list's images, which the pictures reach, and its strip.
+    HIMAGELIST images_ = nullptr;
+    HIMAGELIST strip_ = nullptr;
     int size_ = 0;  // pixels a side
     int count_ = 0;
     std::map<std::string, OwnedIcon> icons_;
@@ -234,30 +238,30 @@ HICON IconFromValue(char* value)
 
 } // namespace
 
-void CreateIconLists()
+void CreateIconLists(ModList& list, HINSTANCE instance, int dpi)
 {
     // The pictures drawn for the screen's scale; the 32-pixel ones when the
     // larger cannot be had.
-    int pictureSize = ListPictureSize(WindowDpi(g_state.DialogWindow));
-    g_state.IconStrip = LoadIconStrip(pictureSize);
-    if (g_state.IconStrip == nullptr && pictureSize != 32) {
+    int pictureSize = ListPictureSize(dpi);
+    list.IconStrip = LoadIconStrip(instance, pictureSize);
+    if (list.IconStrip == nullptr && pictureSize != 32) {
         pictureSize = 32;
-        g_state.IconStrip = LoadIconStrip(pictureSize);
+        list.IconStrip = LoadIconStrip(instance, pictureSize);
     }
-    g_state.ListImages = ImageList_Create(pictureSize, pictureSize, ILC_MASK | ILC_COLORDDB, 0, 1);
+    list.ListImages = ImageList_Create(pictureSize, pictureSize, ILC_MASK | ILC_COLORDDB, 0, 1);
 }
 
-void SetDialogIcon(HWND dialog)
+void SetDialogIcon(HWND dialog, const ModList& list, HINSTANCE instance)
 {
     HICON big = nullptr;
     HICON small = nullptr;
-    if (g_state.FirstGeneration && g_state.IconStrip != nullptr) {
-        big = small = StripIcon(0);
+    if (list.FirstGeneration && list.IconStrip != nullptr) {
+        big = small = StripIcon(list.IconStrip, 0);
     } else {
         // The icon group's own small image looks better than a shrunk big one.
-        big = static_cast<HICON>(LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(IDI_STARTER), IMAGE_ICON,
+        big = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_STARTER), IMAGE_ICON,
                                             GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_SHARED));
-        small = static_cast<HICON>(LoadImageA(g_state.ModuleInstance, MAKEINTRESOURCEA(IDI_STARTER), IMAGE_ICON,
+        small = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_STARTER), IMAGE_ICON,
                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                               LR_SHARED));
     }
@@ -265,9 +269,9 @@ void SetDialogIcon(HWND dialog)
     SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
-void BeginPictureBatch()
+void BeginPictureBatch(const ModList& list)
 {
-    g_fillRunning = g_batch.active() || g_batch.begin();
+    g_fillRunning = g_batch.active() || g_batch.begin(list);
 }
 
 void EndPictureBatch()
@@ -276,14 +280,14 @@ void EndPictureBatch()
     g_batch.end();
 }
 
-void AppendDescriptorPicture(const char* path, const char* fileName)
+void AppendDescriptorPicture(const ModList& list, const char* path, const char* fileName)
 {
-    if (g_state.ListImages == nullptr)
+    if (list.ListImages == nullptr)
         return;
     // Outside a list fill each picture goes to the list at once.
     bool single = !g_fillRunning;
-    if (single && !g_batch.begin()) {
-        ImageList_SetImageCount(g_state.ListImages, ImageList_GetImageCount(g_state.ListImages) + 1);
+    if (single && !g_batch.begin(list)) {
+        ImageList_SetImageCount(list.ListImages, ImageList_GetImageCount(list.ListImages) + 1);
         return;
     }
 
@@ -291,11 +295,11 @@ void AppendDescriptorPicture(const char* path, const char* fileName)
     ReadProfileText(path, "INFO", "Icon", "", value);
 
     HICON icon = nullptr;
-    if (g_state.FirstGeneration && g_state.IconStrip != nullptr && lstrcmpiA(fileName, kGameDescriptor) == 0)
+    if (list.FirstGeneration && list.IconStrip != nullptr && lstrcmpiA(fileName, kGameDescriptor) == 0)
         icon = g_batch.stripIcon(0);
     else
         icon = IconFromValue(value);
-    if (icon == nullptr && g_state.FirstGeneration)
+    if (icon == nullptr && list.FirstGeneration)
         icon = g_batch.stripIcon(kGenericStripPicture);
     if (icon == nullptr)
         icon = LoadIconA(nullptr, IDI_APPLICATION);  // shared: never destroyed
@@ -304,8 +308,8 @@ void AppendDescriptorPicture(const char* path, const char* fileName)
         g_batch.end();
 }
 
-void RemoveLastPicture()
+void RemoveLastPicture(const ModList& list)
 {
-    if (g_state.ListImages != nullptr && !g_batch.dropLast())
-        ImageList_Remove(g_state.ListImages, ImageList_GetImageCount(g_state.ListImages) - 1);
+    if (list.ListImages != nullptr && !g_batch.dropLast())
+        ImageList_Remove(list.ListImages, ImageList_GetImageCount(list.ListImages) - 1);
 }

@@ -14,8 +14,6 @@
 #include "core/platform/file_routines.h"
 #include "core/platform/profile.h"
 #include "core/platform/text_routines.h"
-#include "core/startup/front_end.h"
-#include "core/startup/starter_state.h"
 
 namespace {
 
@@ -74,7 +72,8 @@ void FreeOverrideList(OverrideEntry* entry)
 
 } // namespace
 
-bool ParseModDescriptor(const char* descriptorPath)
+bool ParseModDescriptor(const ModList& list, const char* descriptorPath, const char* preselected,
+                        DescriptorReader& reader)
 {
     if (descriptorPath == nullptr)
         return false;
@@ -114,19 +113,17 @@ bool ParseModDescriptor(const char* descriptorPath)
     try {
         record->archives = ArchiveList(arko);
         BuildDeveloperLabel(label, sizeof label, fileName, record->name, record->base);
-        // Without a front end (the core's own tests) the row keeps the plain label.
-        if (g_state.Front != nullptr)
-            g_state.Front->ReadDescriptorTexts(*record, path, fileName, label, sizeof label);
+        reader.ReadDescriptorTexts(*record, path, fileName, label, sizeof label);
     } catch (const std::bad_alloc&) {
         delete record;
         return false;
     }
-    AppendDescriptorPicture(path, fileName);
+    AppendDescriptorPicture(list, path, fileName);
     record->overrides = ReadOverrideList(path, "OVERRIDES");
     record->addonOverrides = ReadOverrideList(path, "OVERRIDES_SP");
 
-    if (!AppendModRow(record, fileName, label)) {
-        RemoveLastPicture();  // pictures and rows stay paired
+    if (!AppendModRow(list, record, fileName, label, preselected)) {
+        RemoveLastPicture(list);  // pictures and rows stay paired
         FreeModRecord(record);
         return false;
     }

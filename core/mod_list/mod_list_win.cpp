@@ -6,34 +6,27 @@
 
 #include <vector>
 
-#include "core/dialog/screen_scale_win.h"
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/list_pictures.h"
 #include "core/mod_list/mod_descriptor.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/text_routines.h"
-#include "core/startup/starter_state.h"
 
 namespace {
 
-// The font of the list and the launch buttons, deleted with the dialog.
-OwnedFont g_dialogFont;
-
-void ParseInSystemDir(const char* fileName)
-{
-    char path[kPathRoom];
-    if (JoinStrings(path, g_state.SystemDir, fileName) != nullptr)
-        ParseModDescriptor(path);
-}
-
 // "ValdunGame.ini" first, then the others in directory order.
-void ParseEveryDescriptor()
+void ParseEveryDescriptor(const ModList& list, const char* systemDir, const char* preselected, DescriptorReader& reader)
 {
-    ParseInSystemDir(kGameDescriptor);
+    const auto parse = [&](const char* fileName) {
+        char path[kPathRoom];
+        if (JoinStrings(path, systemDir, fileName) != nullptr)
+            ParseModDescriptor(list, path, preselected, reader);
+    };
+    parse(kGameDescriptor);
 
     char pattern[kPathRoom];
-    if (JoinStrings(pattern, g_state.SystemDir, "*.ini") == nullptr)
+    if (JoinStrings(pattern, systemDir, "*.ini") == nullptr)
         return;
     WIN32_FIND_DATAA entry;
     OwnedFind search(FileSeam::FindFirstFileA(pattern, &entry));
@@ -41,14 +34,14 @@ void ParseEveryDescriptor()
         return;
     do {
         if (lstrcmpiA(entry.cFileName, kGameDescriptor) != 0)
-            ParseInSystemDir(entry.cFileName);
+            parse(entry.cFileName);
     } while (FileSeam::FindNextFileA(search.get(), &entry));
 }
 
 // The rows of an earlier scan go, with their pictures and records.
-void RemoveModRows()
+void RemoveModRows(const ModList& modList)
 {
-    HWND list = g_state.ModList;
+    HWND list = modList.Control;
     std::vector<ModRecord*> records;
     const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < count; ++row) {
@@ -61,38 +54,18 @@ void RemoveModRows()
     // The records outlive their rows: the dialog hears of the removal and
     // may still read the selected one.
     SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
-    if (g_state.ListImages != nullptr)
-        ImageList_Remove(g_state.ListImages, -1);
+    if (modList.ListImages != nullptr)
+        ImageList_Remove(modList.ListImages, -1);
     for (ModRecord* record : records)
         FreeModRecord(record);
 }
 
 } // namespace
 
-void CreateDialogFont(HWND dialog, std::initializer_list<HWND> controls, int dpi)
+void PrepareModList(const ModList& modList)
 {
-    if (dpi <= 0)
-        dpi = WindowDpi(dialog);
-    OwnedFont font(CreateFontA(-MulDiv(10, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                               "MS Shell Dlg"));
-    if (!font)
-        return;
-    for (HWND control : controls)
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
-    // The controls no longer use an earlier font.
-    g_dialogFont = std::move(font);
-}
-
-void DeleteDialogFont()
-{
-    g_dialogFont.reset();
-}
-
-void PrepareModList()
-{
-    HWND list = g_state.ModList;
-    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(g_state.ListImages));
+    HWND list = modList.Control;
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(modList.ListImages));
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FLATSB, LVS_EX_FLATSB);
 
@@ -105,18 +78,14 @@ void PrepareModList()
     SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
 }
 
-void ScanModDescriptors()
+void ScanModDescriptors(ModList& modList, const char* systemDir, const char* preselected, DescriptorReader& reader)
 {
-    // While an interrupted run is finished, descriptors may still be swapped:
-    // the list is filled once they are back.
-    if (g_state.RecoveryPending)
-        return;
     // Drawn once when full, not once per row.
-    HWND list = g_state.ModList;
+    HWND list = modList.Control;
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    RemoveModRows();
-    BeginPictureBatch();
-    ParseEveryDescriptor();
+    RemoveModRows(modList);
+    BeginPictureBatch(modList);
+    ParseEveryDescriptor(modList, systemDir, preselected, reader);
     EndPictureBatch();
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
@@ -127,25 +96,26 @@ void ScanModDescriptors()
         SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selected), FALSE);
 }
 
-bool AppendModRow(ModRecord* record, const char* fileName, const char* label)
+bool AppendModRow(const ModList& list, ModRecord* record, const char* fileName, const char* label,
+                  const char* preselected)
 {
-    int row = static_cast<int>(SendMessageA(g_state.ModList, LVM_GETITEMCOUNT, 0, 0));
+    int row = static_cast<int>(SendMessageA(list.Control, LVM_GETITEMCOUNT, 0, 0));
     LVITEMA item = {};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = row;
     item.pszText = const_cast<char*>(label);
     item.iImage = row;
     item.lParam = reinterpret_cast<LPARAM>(record);
-    if (lstrcmpiA(fileName, g_state.PreselectedDescriptor) == 0) {
+    if (lstrcmpiA(fileName, preselected) == 0) {
         item.mask |= LVIF_STATE;
         item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     }
-    return SendMessageA(g_state.ModList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) == row;
+    return SendMessageA(list.Control, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) == row;
 }
 
-ModRecord* GetSelectedMod()
+ModRecord* GetSelectedMod(const ModList& modList)
 {
-    HWND list = g_state.ModList;
+    HWND list = modList.Control;
     if (SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0) != 1)
         return nullptr;
     LVITEMA item = {};

@@ -8,10 +8,7 @@
 #include <cstddef>
 #include <span>
 
-#include "core/mod_list/mod_record.h"
-
-// Room of a row label: a title of up to 4095 characters and its frame.
-constexpr std::size_t kRowLabelRoom = 4100;
+#include "core/mod_list/descriptor_reader.h"
 
 // A control that a game run disables. Launch controls are enabled again only
 // while a row is selected; the others always.
@@ -20,7 +17,7 @@ struct LockedControl {
     bool launches;
 };
 
-class FrontEnd {
+class FrontEnd : public DescriptorReader {
 public:
     // The procedure of dialog template 1 and the thread keyboard hook.
     virtual DLGPROC DialogProcedure() = 0;
@@ -40,13 +37,6 @@ public:
     virtual bool StartsEditor() = 0;
     // Appends the front end's part of the game's command line (room bytes).
     virtual void ExtendCommandLine(HWND dialog, char* commandLine, std::size_t room) = 0;
-
-    // What the front end makes of the descriptor at path (file name
-    // fileName) beyond the core's record: label (room bytes) arrives holding
-    // the plain row label, which it may replace, and record keeps whatever
-    // else it shows.
-    virtual void ReadDescriptorTexts(ModRecord& record, const char* path, const char* fileName, char* label,
-                                     std::size_t room) = 0;
 
 protected:
     ~FrontEnd() = default;

@@ -176,6 +176,7 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
     g_state.Front = &front;
     g_state.ModuleInstance = instance;
     FindDirectories();
+    g_state.List.FirstGeneration = g_state.FirstGeneration;
     front.Start(instance, ReadOptions(rest));
 
     // A run that an earlier starter never finished is undone first. While its

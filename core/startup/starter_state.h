@@ -4,8 +4,9 @@
 #pragma once
 
 #include <windows.h>
-#include <commctrl.h>
 
+#include "core/dialog/screen_scale_win.h"
+#include "core/mod_list/mod_list.h"
 #include "core/startup/command_line.h"
 
 class FrontEnd;
@@ -30,13 +31,17 @@ struct StarterState : StartFacts {
 
     HINSTANCE ModuleInstance;
     HWND DialogWindow;
-    // Dots per inch when WM_INITDIALOG measured the window, and now.
-    int CreationDpi;
-    int CurrentDpi;
+    DialogScale Scale;
     HHOOK KeyboardHook;
-    HIMAGELIST IconStrip;
-    HIMAGELIST ListImages;
-    HWND ModList;  // 1001
+    ModList List;
 };
 
 extern StarterState g_state;
+
+// The list of g_state read from SystemDir, with PreselectedDescriptor
+// selected and the front end's texts. While an interrupted run is finished,
+// descriptors may still be swapped: the list is filled once they are back.
+void ScanModDescriptors();
+
+// The record of the single selected row of g_state's list, or null.
+ModRecord* GetSelectedMod();

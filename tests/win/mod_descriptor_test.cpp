@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog/screen_scale_win.h"
 #include "core/mod_list/list_pictures.h"
 #include "core/mod_list/mod_list.h"
 #include "core/platform/text_routines.h"
-#include "core/startup/starter_state.h"
 #include "temp_folder.h"
 
 namespace {
+
+// Rows keep the plain label, as in the developer starter.
+class PlainLabels final : public DescriptorReader {
+public:
+    void ReadDescriptorTexts(ModRecord&, const char*, const char*, char*, std::size_t) override {}
+};
 
 // A hidden report list set up as the dialogs set up theirs.
 class ModDescriptorTest : public testing::Test {
@@ -21,43 +27,40 @@ protected:
     {
         INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
         InitCommonControlsEx(&controls);
-        saved_ = g_state;
-        g_state.ModList = CreateWindowExA(0, WC_LISTVIEWA, "", WS_POPUP | LVS_REPORT | LVS_SINGLESEL, 0, 0, 300, 300,
-                                          nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(g_state.ModList, nullptr);
-        g_state.ModuleInstance = GetModuleHandleA(nullptr);
-        CreateIconLists();
-        PrepareModList();
+        list_.Control = CreateWindowExA(0, WC_LISTVIEWA, "", WS_POPUP | LVS_REPORT | LVS_SINGLESEL, 0, 0, 300, 300,
+                                        nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(list_.Control, nullptr);
+        CreateIconLists(list_, GetModuleHandleA(nullptr), WindowDpi(nullptr));
+        PrepareModList(list_);
     }
     void TearDown() override
     {
-        DestroyWindow(g_state.ModList);
-        if (g_state.IconStrip != nullptr)
-            ImageList_Destroy(g_state.IconStrip);
-        g_state = saved_;
+        DestroyWindow(list_.Control);
+        if (list_.IconStrip != nullptr)
+            ImageList_Destroy(list_.IconStrip);
     }
 
     bool parse(const std::string& fileName, const std::string& content)
     {
         folder_.write(fileName, content);
-        return ParseModDescriptor((folder_ / fileName).c_str());
+        return ParseModDescriptor(list_, (folder_ / fileName).c_str(), preselected_, reader_);
     }
-    int rows() const { return static_cast<int>(SendMessageA(g_state.ModList, LVM_GETITEMCOUNT, 0, 0)); }
+    int rows() const { return static_cast<int>(SendMessageA(list_.Control, LVM_GETITEMCOUNT, 0, 0)); }
     const ModRecord* record(int row) const
     {
         LVITEMA item = {};
         item.mask = LVIF_PARAM;
         item.iItem = row;
-        if (!SendMessageA(g_state.ModList, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+        if (!SendMessageA(list_.Control, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
             return nullptr;
         return reinterpret_cast<const ModRecord*>(item.lParam);
     }
     const ModRecord* lastRecord() const { return record(rows() - 1); }
 
     TempFolder folder_;
-
-private:
-    StarterState saved_;
+    ModList list_ = {};
+    char preselected_[kPathRoom] = "";
+    PlainLabels reader_;
 };
 
 std::vector<std::string> Archives(const ModRecord& record)
@@ -83,14 +86,14 @@ std::vector<Override> Overrides(const OverrideEntry* entry)
 
 TEST_F(ModDescriptorTest, LeavesOutWhatIsNoModDescriptor)
 {
-    EXPECT_FALSE(ParseModDescriptor(nullptr));
-    EXPECT_FALSE(ParseModDescriptor((folder_ / "missing.ini").c_str()));
+    EXPECT_FALSE(ParseModDescriptor(list_, nullptr, preselected_, reader_));
+    EXPECT_FALSE(ParseModDescriptor(list_, (folder_ / "missing.ini").c_str(), preselected_, reader_));
     EXPECT_FALSE(parse("my mod.ini", "[FILES]\r\nARKO=a.mod\r\n"));
     EXPECT_FALSE(parse("noarko.ini", "[FILES]\r\nOther=a.mod\r\n[MOD]\r\nBase=x\r\n"));
     EXPECT_FALSE(parse("marker.ini", "[FILES]\r\nARKO=!<invalid>\r\n"));
     EXPECT_FALSE(parse("settings.ini", "[Game]\r\nName=Valdun\r\n"));
     EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(ImageList_GetImageCount(g_state.ListImages), 0);
+    EXPECT_EQ(ImageList_GetImageCount(list_.ListImages), 0);
 }
 
 TEST_F(ModDescriptorTest, ListsEmptyArchiveListsAndTheMarkerInOtherCase)
@@ -100,7 +103,7 @@ TEST_F(ModDescriptorTest, ListsEmptyArchiveListsAndTheMarkerInOtherCase)
     ASSERT_TRUE(parse("Upper.ini", "[files]\r\narko=!<INVALID>\r\n"));
     EXPECT_EQ(Archives(*lastRecord()), std::vector<std::string>{"!<INVALID>"});
     EXPECT_EQ(rows(), 2);
-    EXPECT_EQ(ImageList_GetImageCount(g_state.ListImages), 2);
+    EXPECT_EQ(ImageList_GetImageCount(list_.ListImages), 2);
 }
 
 TEST_F(ModDescriptorTest, SpacesInTheFolderDoNotMatter)
@@ -173,11 +176,11 @@ TEST_F(ModDescriptorTest, CutsLongValuesAtTheirLimits)
 
 TEST_F(ModDescriptorTest, RowsGetLabelsPicturesAndThePreselection)
 {
-    CopyText(g_state.PreselectedDescriptor, "OTHER.INI");
+    CopyText(preselected_, "OTHER.INI");
     ASSERT_TRUE(parse("First.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=Other\r\n"));
-    EXPECT_EQ(GetSelectedMod(), nullptr);
+    EXPECT_EQ(GetSelectedMod(list_), nullptr);
     ASSERT_TRUE(parse("other.ini", "[FILES]\r\nARKO=\r\n[INFO]\r\nIcon=nosuchfile.dll,2\r\n"));
-    EXPECT_EQ(GetSelectedMod(), record(1));
+    EXPECT_EQ(GetSelectedMod(list_), record(1));
 
     char text[64];
     LVITEMA item = {};
@@ -186,11 +189,11 @@ TEST_F(ModDescriptorTest, RowsGetLabelsPicturesAndThePreselection)
     item.cchTextMax = sizeof text;
     for (int row = 0; row < 2; ++row) {
         item.iItem = row;
-        ASSERT_TRUE(SendMessageA(g_state.ModList, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+        ASSERT_TRUE(SendMessageA(list_.Control, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
         EXPECT_EQ(item.iImage, row);
         EXPECT_STREQ(text, row == 0 ? " First.ini -> other.ini" : " other.ini");
     }
-    EXPECT_EQ(ImageList_GetImageCount(g_state.ListImages), 2);
+    EXPECT_EQ(ImageList_GetImageCount(list_.ListImages), 2);
 }
 
 } // namespace

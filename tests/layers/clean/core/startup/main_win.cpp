@@ -1,0 +1,4 @@
+#include <windows.h>
+
+#include "core/dialog/lock.h"
+#include "core/startup/main.h"

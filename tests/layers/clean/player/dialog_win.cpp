@@ -1,0 +1,2 @@
+#include "core/startup/main.h"
+#include "player/layout_win.h"

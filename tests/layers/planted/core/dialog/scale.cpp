@@ -1,0 +1,3 @@
+#include "core/dialog/scale.h"
+
+#include <Windows.h>

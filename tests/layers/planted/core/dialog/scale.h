@@ -1,0 +1,3 @@
+#pragma once
+
+#include "core/dialog/scale_win.h"

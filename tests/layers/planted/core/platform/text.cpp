@@ -1,0 +1,2 @@
+#include "core/platform/text.h"
+#include "core/dialog/scale.h"
