@@ -44,7 +44,7 @@ bool ShiftHeld()
 void RequestLaunch(HWND dialog, bool editor)
 {
     g_developer.EditorRequested = editor;
-    RunGame(dialog);
+    RunGame(RunContextFor(dialog));
 }
 
 // Shows the level of the trackbar's position in the label and highlights the
@@ -115,11 +115,11 @@ INT_PTR CALLBACK DeveloperDialogProc(HWND dialog, UINT message, WPARAM wParam, L
     case WM_INITDIALOG:
         return OnInitDialog(dialog);
     case WM_SHOWWINDOW:
-        if (wParam != 0 && std::exchange(g_state.AutoStart, false))
+        if (wParam != 0 && std::exchange(g_state.Flags.AutoStart, false))
             PostMessageA(dialog, kAutoStartMessage, 0, 0);
         return FALSE;
     case kAutoStartMessage:
-        RunAutoStart(dialog);
+        RunAutoStart(RunContextFor(dialog));
         return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && (LOWORD(wParam) == IDC_PLAY || LOWORD(wParam) == IDC_EDITOR))
@@ -169,7 +169,7 @@ LRESULT CALLBACK DeveloperKeyboardHook(int code, WPARAM wParam, LPARAM lParam)
         KeyMeantForDialog(dialog, wParam, lParam)) {
         // During a run Enter belongs to whatever window has the focus (the
         // game's error box, for one).
-        if (wParam == VK_RETURN && !g_state.LaunchBusy) {
+        if (wParam == VK_RETURN && !g_state.Flags.LaunchBusy) {
             if (!KeyReleased(lParam))
                 RequestLaunch(dialog, ShiftHeld());
             return 1;
@@ -216,7 +216,7 @@ public:
         for (std::size_t i = 0; i < kSwitchCount; ++i)
             states.checked[i] = IsDlgButtonChecked(dialog, kSwitchBoxes[i].id) != BST_UNCHECKED;
         states.levelPosition = static_cast<unsigned long>(SendMessageA(g_developer.LevelTrackbar, TBM_GETPOS, 0, 0));
-        states.closeAfterRun = g_state.CloseAfterRun;
+        states.closeAfterRun = g_state.Flags.CloseAfterRun;
 
         // Room for whatever part of the text could still fit the line; a
         // stored text may be longer than the edit's own limit.
@@ -226,7 +226,7 @@ public:
             states.parameters = parameters;
 
         if (AppendLaunchOptions(commandLine, room, states) && !IsLogViewerRunning())
-            StartLogViewer(g_state);
+            StartLogViewer(g_state.Facts);
     }
 
     // The plain label says all a mod maker needs.

@@ -101,7 +101,7 @@ INT_PTR HandleNotify(HWND dialog, const NMHDR& header, LPARAM lParam)
 {
     switch (header.code) {
     case LVN_ITEMACTIVATE:
-        RunGame(dialog);
+        RunGame(RunContextFor(dialog));
         return FALSE;
     case LVN_ITEMCHANGED:
         ShowSelectedMod();
@@ -129,15 +129,15 @@ INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
                          HIWORD(lParam));
         return FALSE;
     case WM_SHOWWINDOW:
-        if (wParam != 0 && std::exchange(g_state.AutoStart, false))
+        if (wParam != 0 && std::exchange(g_state.Flags.AutoStart, false))
             PostMessageA(dialog, kAutoStartMessage, 0, 0);
         return FALSE;
     case kAutoStartMessage:
-        RunAutoStart(dialog);
+        RunAutoStart(RunContextFor(dialog));
         return TRUE;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_PLAY)
-            RunGame(dialog);
+            RunGame(RunContextFor(dialog));
         return FALSE;
     case WM_NOTIFY:
         return HandleNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam), lParam);

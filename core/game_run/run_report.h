@@ -1,5 +1,7 @@
-// What the user is told about an undo: what a change left behind means for
-// them, and the question about a file another program holds.
+// What the user is told of a run as a whole: a run refused before any change,
+// the question whether to start without a change, and after the undo what it
+// left behind and the question about a file another program holds. Each
+// change's own texts are its stem's.
 #pragma once
 
 #include <windows.h>
@@ -7,20 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "core/game_run/descriptor_swap.h"
-#include "core/journal/run_journal.h"
-#include "core/journal/run_undo.h"
+#include "core/game_run/run_undo.h"
 
-// The meaning of an override that stays: the mod's value still in the file.
-std::string OverrideLeftText(const JournalOverride& entry, const std::string& currentValue);
-// The meaning of a descriptor that could not be put back: where the
-// original is (backup), or that it is gone.
-std::string DescriptorLeftText(DescriptorLeft left, const std::string& backup);
-// The meaning of an archive that stays in Data\.
-std::string ArchiveLeftText();
+// A descriptor names value in key ("[MOD] Base", "[FILES] ARKO"), which is
+// not a plain name inside its folder: the run is refused.
+void ShowNameNotPlain(HWND owner, const char* descriptorFile, const char* value, const char* key);
 
-// One box for all of them: each file, the system's reason, what it means.
-// Nothing when the list is empty.
+// A path the run needs is longer than the game can use: the run is refused.
+void ShowPathTooLong(HWND owner, const char* path);
+
+// "-start" named a descriptor that exists but is no listed mod.
+void ShowStartNotListed(HWND owner, const char* descriptor);
+
+// Counts what a long list leaves unnamed ("%1" the number).
+std::string MoreNotNamedText();
+
+// Shows what cannot be changed and asks whether to start the game without
+// it. True for Yes; No, the default, or a closed box, is false.
+bool AskStartWithoutChange(HWND owner, const std::string& what);
+
+// One box for all that an undo left: each file, the system's reason, what it
+// means. Nothing when the list is empty.
 void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers);
 
 // Names a file that cannot be put back yet and why (another program holds

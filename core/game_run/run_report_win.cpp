@@ -1,8 +1,7 @@
-#include "core/journal/undo_report.h"
+#include "core/game_run/run_report.h"
 
 #include <utility>
 
-#include "core/game_run/run_messages_win.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/labelled_box.h"
 #include "core/platform/message_text.h"
@@ -10,23 +9,49 @@
 #include "core/platform/system_message.h"
 #include "resources/resource_ids.h"
 
-std::string OverrideLeftText(const JournalOverride& entry, const std::string& currentValue)
+void ShowNameNotPlain(HWND owner, const char* descriptorFile, const char* value, const char* key)
 {
-    // The section is kept as the descriptor's override line gives it, which
-    // may hold more after its end.
-    return ResourceTextWith(IDS_UNDO_LEFT_OVERRIDE,
-                            {entry.section.c_str(), entry.key, currentValue, entry.oldValue});
+    const std::string text = FillPlaceholders(
+        ResourceText(IDS_NAME_NOT_PLAIN, "%1 names \"%2\" in %3. That is not a plain file name: it holds a folder, a "
+                                    "drive or a device name, and a mod may name only files in their own folder "
+                                    "there.\n\nThe game was not started."),
+        {descriptorFile, value, key});
+    ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
 }
 
-std::string DescriptorLeftText(DescriptorLeft left, const std::string& backup)
+void ShowPathTooLong(HWND owner, const char* path)
 {
-    return ResourceTextWith(left == DescriptorLeft::Lost ? IDS_UNDO_LOST_DESCRIPTOR : IDS_UNDO_LEFT_DESCRIPTOR,
-                            {backup});
+    const std::string text = FillPlaceholders(
+        ResourceText(IDS_PATH_TOO_LONG, "This path is longer than the 259 characters the game can use:\n%1\n\nThe game "
+                                   "was not started. Install the game in a folder with a shorter path, or give the "
+                                   "mod a shorter name."),
+        {path});
+    ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
 }
 
-std::string ArchiveLeftText()
+void ShowStartNotListed(HWND owner, const char* descriptor)
 {
-    return ResourceText(IDS_UNDO_LEFT_ARCHIVE);
+    const std::string text = FillPlaceholders(
+        ResourceText(IDS_START_NOT_LISTED, "%1 is not in the list of mods (a mod descriptor needs the key ARKO in its "
+                                      "section [FILES] and a file name without blanks), so nothing was started."),
+        {descriptor});
+    ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
+}
+
+std::string MoreNotNamedText()
+{
+    return ResourceText(IDS_MORE_NOT_NAMED, "... and %1 more.");
+}
+
+bool AskStartWithoutChange(HWND owner, const std::string& what)
+{
+    const std::string question = ResourceText(
+        IDS_START_WITHOUT_CHANGE, "Start the game without this change?\n\nStart without it: the game starts, but the "
+                                  "mod does not run as its maker wrote it.\nDon't start: nothing is started, and the "
+                                  "game's files are put back.");
+    return ShowLabelledBox(owner, what + "\n\n" + question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+                           {{IDYES, ResourceText(IDS_BUTTON_START_WITHOUT, "Start without it")},
+                            {IDNO, ResourceText(IDS_BUTTON_DO_NOT_START, "Don't start")}}) == IDYES;
 }
 
 void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers)

@@ -1,32 +1,24 @@
-#include "core/journal/run_undo.h"
+#include "core/game_run/run_undo.h"
 
 #include <string>
 #include <utility>
 
-#include "core/game_run/archives.h"
+#include "core/dialog/message_pump.h"
 #include "core/game_run/archives_win.h"
 #include "core/game_run/descriptor_swap.h"
-#include "core/game_run/game_process.h"
+#include "core/game_run/overrides.h"
+#include "core/game_run/run_report.h"
 #include "core/game_run/saved_dump.h"
 #include "core/journal/run_journal.h"
-#include "core/journal/undo_report.h"
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
-#include "core/platform/owned_handles.h"
-#include "core/platform/profile.h"
-#include "core/platform/text_routines.h"
 
 namespace {
 
 // Long enough for a virus scanner or an indexer to let go of a file.
 constexpr DWORD kHeldWaitMs = 3000;
 constexpr DWORD kHeldRetryMs = 100;
-
-std::string SystemFile(const StartFacts& facts, const char* name)
-{
-    return std::string(facts.SystemDir) + name;
-}
 
 // A journal that cannot be rewritten still names every step left, and the
 // steps already done are safe to take again; the undo goes on meanwhile.
@@ -60,16 +52,6 @@ private:
     RunJournal& journal_;
 };
 
-// Sorts a failure: kept for a retry when waiting may help, told otherwise.
-void Sort(UndoOutcome& outcome, const std::string& file, DWORD error, std::initializer_list<const char*> paths,
-          const std::string& meaning)
-{
-    if (FailureMayPassLater(error, paths))
-        outcome.held.push_back({file, error});
-    else
-        outcome.leftOver.push_back({file, error, meaning});
-}
-
 // Removes the drafts a change cut short left: only those the journal names.
 void RemoveDrafts(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
 {
@@ -89,136 +71,6 @@ void RemoveDrafts(const StartFacts& facts, RunJournal& journal, UndoOutcome& out
         }
     }
     journal.drafts = std::move(left);
-}
-
-// The saved dump is a cache the game can rebuild: when it cannot be kept,
-// the game is told to rebuild, and the step is done. What may pass (a live
-// dump that a virus scanner looks at, a disk that is full for a moment) is
-// waited for only while waitForDump holds.
-void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump)
-{
-    if (!journal.dumpConsumed && !journal.gameStarting)
-        return;
-    DumpFiles dump;
-    if (!facts.FirstGeneration && NameDumpFiles(dump, facts.GameRoot, journal.base.c_str())) {
-        const std::string settings = SystemFile(facts, "Valdun.ini");
-        bool kept = true;
-        if (journal.gameStarting) {
-            // The game ran: its dump is kept only after a normal end, which
-            // a settings file held by another program cannot tell yet.
-            bool normalEnd = false;
-            if (!CanReadFile(settings.c_str()) || !ReadGameEndedNormally(settings.c_str(), normalEnd)) {
-                const DWORD error = GetLastError();
-                if (FailureMayPassLater(error, {settings.c_str()})) {
-                    outcome.held.push_back({settings, error});
-                    return;
-                }
-                kept = false;
-            } else if (normalEnd) {
-                kept = KeepLiveDump(dump);
-            }
-        } else if (!FileExists(dump.savedDump)) {
-            // Cut short after the saved dump went live: the live one is its copy.
-            kept = KeepLiveDump(dump);
-        }
-        if (!kept) {
-            const DWORD error = GetLastError();
-            if (waitForDump && FileExists(dump.liveDump) &&
-                FailureMayPassLater(error, {dump.liveDump, dump.savedDump})) {
-                outcome.held.push_back({dump.savedDump, error});
-                return;
-            }
-            // Nothing to keep, or no way to keep it now (a full disk, a dump
-            // still held): asking would lock every later run over a cache.
-            TellGameToRebuildDump(settings.c_str());
-        }
-    }
-    journal.dumpConsumed = false;
-    journal.gameStarting = false;
-    journal.gameExecutable.clear();
-    journal.gameProcessId = 0;
-    journal.gameStartTime = 0;
-}
-
-void PutOverridesBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
-{
-    const std::string game = SystemFile(facts, "Valdun.ini");
-    const std::string addon = SystemFile(facts, "Corvel.ini");
-    std::vector<JournalOverride> left;
-    // Backwards, so that a key named twice gets its value from before the
-    // run. A held file holds all of its keys, so none of a key's entries is
-    // taken out of order.
-    for (auto entry = journal.overrides.rbegin(); entry != journal.overrides.rend(); ++entry) {
-        const std::string& file = entry->file == SettingsFile::Game ? game : addon;
-        std::string current;
-        // A key that already has its value needs no write (the settings file
-        // may be one the starter cannot write at all).
-        const bool present = ReadProfileValueWhole(file.c_str(), entry->section.c_str(), entry->key.c_str(), current);
-        if ((present && current == entry->oldValue) ||
-            WriteProfileText(file.c_str(), entry->section.c_str(), entry->key.c_str(), entry->oldValue.c_str()))
-            continue;
-        const DWORD error = GetLastError();
-        if (FailureMayPassLater(error, {file.c_str()})) {
-            outcome.held.push_back({file, error});
-            left.insert(left.begin(), *entry);
-        } else {
-            outcome.leftOver.push_back({file, error, OverrideLeftText(*entry, current)});
-        }
-    }
-    journal.overrides = std::move(left);
-}
-
-void PutDescriptorBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
-{
-    if (journal.descriptor == DescriptorStep::Untouched)
-        return;
-    UndoFailure failure;
-    DescriptorLeft left = DescriptorLeft::None;
-    if (PutBaseDescriptorBack(facts.SystemDir, journal, failure, &left))
-        return;
-    const std::string backup = JournalFilePath(journal, journal.backupFile, facts.GameRoot, facts.SystemDir);
-    if (left == DescriptorLeft::None &&
-        FailureMayPassLater(failure.error, {backup.c_str(), failure.file.c_str()})) {
-        outcome.held.push_back(failure);
-        return;
-    }
-    // Nothing more can be done: the user is told where the original is.
-    outcome.leftOver.push_back({failure.file, failure.error, DescriptorLeftText(left, backup)});
-    journal.descriptor = DescriptorStep::Untouched;
-}
-
-bool IsFolder(const char* path)
-{
-    DWORD attributes = FileSeam::GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// Parks every archive; each one still in Data\ afterwards is tried once
-// more for the reason. One that cannot move stays where it is. Where no
-// parking folder can be, nothing was let in.
-void ParkArchives(const StartFacts& facts, UndoOutcome& outcome)
-{
-    ActivateArchives(facts.GameRoot, nullptr);
-    char dataDir[kPathRoom];
-    char parkDir[kPathRoom];
-    if (JoinStrings(dataDir, facts.GameRoot, "Data\\", nullptr) == nullptr ||
-        JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
-        return;
-    WIN32_FIND_DATAA entry;
-    OwnedFind search(FileSeam::FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
-    if (!search)
-        return;
-    do {
-        char source[kPathRoom];
-        char destination[kPathRoom];
-        // A name too long for its parked place was never let in by a run.
-        if (!IsModArchive(entry) ||
-            JoinStrings(source, dataDir, entry.cFileName, nullptr) == nullptr ||
-            JoinStrings(destination, parkDir, "\\", entry.cFileName, nullptr) == nullptr)
-            continue;
-        if (!MoveFileReplacing(source, destination))
-            Sort(outcome, source, GetLastError(), {source, destination}, ArchiveLeftText());
-    } while (FileSeam::FindNextFileA(search.get(), &entry));
 }
 
 bool SameFailure(const UndoLeftOver& a, const UndoLeftOver& b)
@@ -243,6 +95,20 @@ void WaitAnswering(HWND owner, DWORD milliseconds)
 
 } // namespace
 
+std::string SystemFile(const StartFacts& facts, const char* name)
+{
+    return std::string(facts.SystemDir) + name;
+}
+
+void SortUndoFailure(UndoOutcome& outcome, const std::string& file, DWORD error,
+                     std::initializer_list<const char*> paths, const std::string& meaning)
+{
+    if (FailureMayPassLater(error, paths))
+        outcome.held.push_back({file, error});
+    else
+        outcome.leftOver.push_back({file, error, meaning});
+}
+
 void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump)
 {
     UndoDraftWatch watch(facts, journal);
@@ -254,13 +120,14 @@ void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome
     SaveProgress(facts, journal);
     PutDescriptorBack(facts, journal, outcome);
     SaveProgress(facts, journal);
-    ParkArchives(facts, outcome);
+    ParkAllArchives(facts, outcome);
     RemoveDrafts(facts, journal, outcome);
     if (!outcome.held.empty())
         return;
     unsigned long error = 0;
     if (!RemoveRunJournal(facts.SystemDir, error))
-        Sort(outcome, RunJournalPath(facts.SystemDir), error, {RunJournalPath(facts.SystemDir).c_str()}, {});
+        SortUndoFailure(outcome, RunJournalPath(facts.SystemDir), error, {RunJournalPath(facts.SystemDir).c_str()},
+                        {});
 }
 
 bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)

@@ -251,7 +251,7 @@ void SetDialogIcon(HWND dialog)
 {
     HICON big = nullptr;
     HICON small = nullptr;
-    if (g_state.FirstGeneration && g_state.IconStrip != nullptr) {
+    if (g_state.Facts.FirstGeneration && g_state.IconStrip != nullptr) {
         big = small = StripIcon(0);
     } else {
         // The icon group's own small image looks better than a shrunk big one.
@@ -291,11 +291,11 @@ void AppendDescriptorPicture(const char* path, const char* fileName)
     ReadProfileText(path, "INFO", "Icon", "", value);
 
     HICON icon = nullptr;
-    if (g_state.FirstGeneration && g_state.IconStrip != nullptr && lstrcmpiA(fileName, kGameDescriptor) == 0)
+    if (g_state.Facts.FirstGeneration && g_state.IconStrip != nullptr && lstrcmpiA(fileName, kGameDescriptor) == 0)
         icon = g_batch.stripIcon(0);
     else
         icon = IconFromValue(value);
-    if (icon == nullptr && g_state.FirstGeneration)
+    if (icon == nullptr && g_state.Facts.FirstGeneration)
         icon = g_batch.stripIcon(kGenericStripPicture);
     if (icon == nullptr)
         icon = LoadIconA(nullptr, IDI_APPLICATION);  // shared: never destroyed

@@ -23,7 +23,7 @@ OwnedFont g_dialogFont;
 void ParseInSystemDir(const char* fileName)
 {
     char path[kPathRoom];
-    if (JoinStrings(path, g_state.SystemDir, fileName) != nullptr)
+    if (JoinStrings(path, g_state.Facts.SystemDir, fileName) != nullptr)
         ParseModDescriptor(path);
 }
 
@@ -33,7 +33,7 @@ void ParseEveryDescriptor()
     ParseInSystemDir(kGameDescriptor);
 
     char pattern[kPathRoom];
-    if (JoinStrings(pattern, g_state.SystemDir, "*.ini") == nullptr)
+    if (JoinStrings(pattern, g_state.Facts.SystemDir, "*.ini") == nullptr)
         return;
     WIN32_FIND_DATAA entry;
     OwnedFind search(FileSeam::FindFirstFileA(pattern, &entry));
@@ -109,7 +109,7 @@ void ScanModDescriptors()
 {
     // While an interrupted run is finished, descriptors may still be swapped:
     // the list is filled once they are back.
-    if (g_state.RecoveryPending)
+    if (g_state.Flags.RecoveryPending)
         return;
     // Drawn once when full, not once per row.
     HWND list = g_state.ModList;
@@ -136,7 +136,7 @@ bool AppendModRow(ModRecord* record, const char* fileName, const char* label)
     item.pszText = const_cast<char*>(label);
     item.iImage = row;
     item.lParam = reinterpret_cast<LPARAM>(record);
-    if (lstrcmpiA(fileName, g_state.PreselectedDescriptor) == 0) {
+    if (lstrcmpiA(fileName, g_state.Facts.PreselectedDescriptor) == 0) {
         item.mask |= LVIF_STATE;
         item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     }

@@ -173,7 +173,7 @@ TEST_F(ModDescriptorTest, CutsLongValuesAtTheirLimits)
 
 TEST_F(ModDescriptorTest, RowsGetLabelsPicturesAndThePreselection)
 {
-    CopyText(g_state.PreselectedDescriptor, "OTHER.INI");
+    CopyText(g_state.Facts.PreselectedDescriptor, "OTHER.INI");
     ASSERT_TRUE(parse("First.ini", "[FILES]\r\nARKO=\r\n[MOD]\r\nBase=Other\r\n"));
     EXPECT_EQ(GetSelectedMod(), nullptr);
     ASSERT_TRUE(parse("other.ini", "[FILES]\r\nARKO=\r\n[INFO]\r\nIcon=nosuchfile.dll,2\r\n"));
