@@ -170,9 +170,6 @@ std::string ArchiveNotParkedText(const char* archive, DWORD error)
                             {archive, SystemReason(error).c_str()});
 }
 
-// Parks every archive; each one still in Data\ afterwards is tried once
-// more for the reason. One that cannot move stays where it is. Where no
-// parking folder can be, nothing was let in.
 void ParkAllArchives(const StartFacts& facts, UndoOutcome& outcome)
 {
     ActivateArchives(facts.GameRoot, nullptr);
