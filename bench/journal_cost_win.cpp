@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/game_run/archives.h"
+#include "core/game_run/run_undo.h"
 #include "core/journal/run_journal.h"
-#include "core/journal/run_undo.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/starter_state.h"
 
@@ -85,9 +85,9 @@ int main()
     WriteSmallFile(systemDir + "ValdunGame.ini", "[FILES]\r\nARKO=\r\n");
     WriteSmallFile(systemDir + "Valdun.ini", "[GAME]\r\nspeed=1\r\n");
     WriteSmallFile(systemDir + "Corvel.ini", "[SOUND]\r\nvolume=7\r\n");
-    CopyText(g_state.SystemDir, systemDir.c_str());
-    CopyText(g_state.GameRoot, root.c_str());
-    g_state.FirstGeneration = true;
+    CopyText(g_state.Facts.SystemDir, systemDir.c_str());
+    CopyText(g_state.Facts.GameRoot, root.c_str());
+    g_state.Facts.FirstGeneration = true;
 
     // Each name with its terminating zero; the string's own ends the list.
     ModRecord mod{};
@@ -119,7 +119,7 @@ int main()
         // that every run does anyway.
         RunJournal journal = full;
         start = Now();
-        FinishUndo(nullptr, journal, g_state);
+        FinishUndo(nullptr, journal, g_state.Facts);
         undoWithJournal.push_back(Now() - start);
 
         ActivateArchives(root.c_str(), &mod);

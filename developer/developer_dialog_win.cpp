@@ -44,7 +44,7 @@ bool ShiftHeld()
 void RequestLaunch(HWND dialog, bool editor)
 {
     g_developer.EditorRequested = editor;
-    RunGame(dialog);
+    RunGame(RunContextFor(dialog));
 }
 
 // Shows the level of the trackbar's position in the label and highlights the
@@ -91,7 +91,7 @@ BOOL OnInitDialog(HWND dialog)
     FitTextBoxes(dialog, g_state.List.Control, g_developer.PlayButton);
     PrepareModList(g_state.List);
     PrepareLevelTrackbar();
-    ScanModDescriptors();
+    FillModList(dialog);
     LoadOptions(dialog);
     UpdateLogLevelLabel();
     // The platform gives the focus to the first tab stop, the list.
@@ -166,7 +166,7 @@ LRESULT CALLBACK DeveloperKeyboardHook(int code, WPARAM wParam, LPARAM lParam)
         KeyMeantForDialog(dialog, wParam, lParam)) {
         // During a run Enter belongs to whatever window has the focus (the
         // game's error box, for one).
-        if (wParam == VK_RETURN && !g_state.LaunchBusy) {
+        if (wParam == VK_RETURN && !g_state.Flags.LaunchBusy) {
             if (!KeyReleased(lParam))
                 RequestLaunch(dialog, ShiftHeld());
             return 1;
@@ -213,7 +213,7 @@ public:
         for (std::size_t i = 0; i < kSwitchCount; ++i)
             states.checked[i] = IsDlgButtonChecked(dialog, kSwitchBoxes[i].id) != BST_UNCHECKED;
         states.levelPosition = static_cast<unsigned long>(SendMessageA(g_developer.LevelTrackbar, TBM_GETPOS, 0, 0));
-        states.closeAfterRun = g_state.CloseAfterRun;
+        states.closeAfterRun = g_state.Flags.CloseAfterRun;
 
         // Room for whatever part of the text could still fit the line; a
         // stored text may be longer than the edit's own limit.
@@ -223,7 +223,7 @@ public:
             states.parameters = parameters;
 
         if (AppendLaunchOptions(commandLine, room, states) && !IsLogViewerRunning())
-            StartLogViewer(g_state);
+            StartLogViewer(g_state.Facts);
     }
 
     // The plain label says all a mod maker needs.

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "core/game_run/game_process.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/process_list.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/starter_state.h"
 

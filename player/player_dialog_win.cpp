@@ -77,7 +77,7 @@ void InitializeDialog(HWND dialog)
     DetectLinks(controls.infoPane);
     PaintInfoPaneBackground();
 
-    ScanModDescriptors();
+    FillModList(dialog);
     RestoreWindowPlacement(dialog);
 }
 
@@ -101,7 +101,7 @@ INT_PTR HandleNotify(HWND dialog, const NMHDR& header, LPARAM lParam)
 {
     switch (header.code) {
     case LVN_ITEMACTIVATE:
-        RunGame(dialog);
+        RunGame(RunContextFor(dialog));
         return FALSE;
     case LVN_ITEMCHANGED:
         ShowSelectedMod();
@@ -132,7 +132,7 @@ INT_PTR CALLBACK PlayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return FALSE;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_PLAY)
-            RunGame(dialog);
+            RunGame(RunContextFor(dialog));
         return FALSE;
     case WM_NOTIFY:
         return HandleNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam), lParam);

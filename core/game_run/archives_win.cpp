@@ -9,7 +9,11 @@
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/message_text.h"
+#include "core/platform/resource_text.h"
+#include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -96,6 +100,18 @@ void DropNamed(const char* dir, const char* pattern, ArchiveErrors& archives)
     });
 }
 
+// The meaning of an archive that stays in Data\.
+std::string ArchiveLeftText()
+{
+    return ResourceText(IDS_UNDO_LEFT_ARCHIVE);
+}
+
+bool IsFolder(const char* path)
+{
+    DWORD attributes = FileSeam::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 } // namespace
 
 bool IsModArchive(const WIN32_FIND_DATAA& entry)
@@ -130,4 +146,51 @@ void ActivateArchives(const char* gameRoot, const ModRecord* record, ArchiveShor
     }
     if (shortfall != nullptr)
         shortfall->strays.insert(shortfall->strays.end(), unparked.begin(), unparked.end());
+}
+
+std::string ArchiveMissingText(const char* archive)
+{
+    return FillPlaceholders(
+        ResourceText(IDS_ARCHIVE_MISSING, "The archive %1 that the mod needs is neither in Data nor in Data\\modarko."),
+        {archive});
+}
+
+std::string ArchiveNotActivatedText(const char* archive, DWORD error)
+{
+    return FillPlaceholders(
+        ResourceText(IDS_ARCHIVE_NOT_ACTIVATED, "The archive %1 that the mod needs cannot be brought into Data:\n%2"),
+        {archive, SystemReason(error).c_str()});
+}
+
+std::string ArchiveNotParkedText(const char* archive, DWORD error)
+{
+    return FillPlaceholders(ResourceText(IDS_ARCHIVE_NOT_PARKED, "The archive %1, which the mod does not name, cannot "
+                                                                 "be moved out of Data into Data\\modarko, so the "
+                                                                 "game would load it beside the mod's:\n%2"),
+                            {archive, SystemReason(error).c_str()});
+}
+
+void ParkAllArchives(const StartFacts& facts, UndoOutcome& outcome)
+{
+    ActivateArchives(facts.GameRoot, nullptr);
+    char dataDir[kPathRoom];
+    char parkDir[kPathRoom];
+    if (JoinStrings(dataDir, facts.GameRoot, "Data\\", nullptr) == nullptr ||
+        JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
+        return;
+    WIN32_FIND_DATAA entry;
+    OwnedFind search(FileSeam::FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
+    if (!search)
+        return;
+    do {
+        char source[kPathRoom];
+        char destination[kPathRoom];
+        // A name too long for its parked place was never let in by a run.
+        if (!IsModArchive(entry) ||
+            JoinStrings(source, dataDir, entry.cFileName, nullptr) == nullptr ||
+            JoinStrings(destination, parkDir, "\\", entry.cFileName, nullptr) == nullptr)
+            continue;
+        if (!MoveFileReplacing(source, destination))
+            SortUndoFailure(outcome, source, GetLastError(), {source, destination}, ArchiveLeftText());
+    } while (FileSeam::FindNextFileA(search.get(), &entry));
 }

@@ -1,8 +1,11 @@
 // The mod's descriptor in place of its base descriptor for a run, and back.
 #pragma once
 
+#include <string>
+
+#include "core/game_run/run_context.h"
+#include "core/game_run/run_undo.h"
 #include "core/journal/run_recorder.h"
-#include "core/journal/run_undo.h"
 
 enum class SwapResult {
     Swapped,        // the mod's descriptor stands in for the base
@@ -27,3 +30,12 @@ enum class DescriptorLeft {
 // descriptor the run set aside.
 bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailure& failure,
                            DescriptorLeft* left = nullptr);
+
+// What the user is told when the mod's descriptor cannot stand in for
+// baseDescriptor, with the system's reason.
+std::string DescriptorNotInPlaceText(const char* baseDescriptor, DWORD error);
+
+// The descriptor step of the undo: the base descriptor back as the journal
+// says. One that may come back later waits for a retry; otherwise the user is
+// told where the original is, and the step is done.
+void PutDescriptorBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome);

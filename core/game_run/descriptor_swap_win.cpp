@@ -5,9 +5,21 @@
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/message_text.h"
+#include "core/platform/resource_text.h"
+#include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
+#include "resources/resource_ids.h"
 
 namespace {
+
+// The meaning of a descriptor that could not be put back: where the
+// original is (backup), or that it is gone.
+std::string DescriptorLeftText(DescriptorLeft left, const std::string& backup)
+{
+    return ResourceTextWith(left == DescriptorLeft::Lost ? IDS_UNDO_LOST_DESCRIPTOR : IDS_UNDO_LEFT_DESCRIPTOR,
+                            {backup});
+}
 
 bool DeleteIfPresent(const char* path)
 {
@@ -156,4 +168,29 @@ bool PutBaseDescriptorBack(const char* systemDir, RunJournal& journal, UndoFailu
     }
     journal.descriptor = DescriptorStep::Untouched;
     return true;
+}
+
+std::string DescriptorNotInPlaceText(const char* baseDescriptor, DWORD error)
+{
+    return FillPlaceholders(ResourceText(IDS_DESCRIPTOR_NOT_IN_PLACE, "The mod's descriptor cannot stand in for %1:\n%2"),
+                            {baseDescriptor, SystemReason(error).c_str()});
+}
+
+void PutDescriptorBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
+{
+    if (journal.descriptor == DescriptorStep::Untouched)
+        return;
+    UndoFailure failure;
+    DescriptorLeft left = DescriptorLeft::None;
+    if (PutBaseDescriptorBack(facts.SystemDir, journal, failure, &left))
+        return;
+    const std::string backup = JournalFilePath(journal, journal.backupFile, facts.GameRoot, facts.SystemDir);
+    if (left == DescriptorLeft::None &&
+        FailureMayPassLater(failure.error, {backup.c_str(), failure.file.c_str()})) {
+        outcome.held.push_back(failure);
+        return;
+    }
+    // Nothing more can be done: the user is told where the original is.
+    outcome.leftOver.push_back({failure.file, failure.error, DescriptorLeftText(left, backup)});
+    journal.descriptor = DescriptorStep::Untouched;
 }

@@ -1,22 +1,25 @@
 #include "core/game_run/game_run.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/dialog/dialog_lock.h"
 #include "core/game_run/archives.h"
+#include "core/game_run/archives_win.h"
 #include "core/game_run/descriptor_swap.h"
-#include "core/game_run/dialog_lock.h"
 #include "core/game_run/game_command_line.h"
 #include "core/game_run/game_process.h"
+#include "core/game_run/game_wait.h"
 #include "core/game_run/overrides.h"
-#include "core/game_run/run_messages_win.h"
+#include "core/game_run/run_recovery.h"
+#include "core/game_run/run_report.h"
+#include "core/game_run/run_undo.h"
 #include "core/game_run/saved_dump.h"
 #include "core/journal/run_journal.h"
 #include "core/journal/run_recorder.h"
-#include "core/journal/run_recovery.h"
-#include "core/journal/run_undo.h"
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/mod_list.h"
 #include "core/platform/draft_watch.h"
@@ -27,8 +30,6 @@
 #include "core/platform/path_class.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
-#include "core/startup/front_end.h"
-#include "core/startup/starter_state.h"
 
 namespace {
 
@@ -160,9 +161,8 @@ StepOutcome ApplyModOverrides(HWND dialog, ModRecord& mod, const RunFiles& files
 // Builds the command line, starts the game and waits for it; shows the one
 // message of a run when it cannot be started. False when the start could not
 // be recorded, so the game was not started.
-bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder, const StartFacts& facts)
+bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder, const StartFacts& facts, RunFront& front)
 {
-    FrontEnd& front = *g_state.Front;
     const char* executable = GameExecutableName(facts.FirstGeneration, front.StartsEditor());
     char commandLine[kCommandLineRoom];
     BuildGameCommandLine(commandLine, sizeof commandLine, facts.SystemDir, executable, mod.base);
@@ -184,9 +184,10 @@ bool PlayGame(HWND dialog, const ModRecord& mod, RunRecorder& recorder, const St
 
 // Prepares the files for the mod and plays it. Every change is recorded
 // before it is made: false, before the change, when its record cannot be.
-bool PrepareAndPlay(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecorder& recorder,
-                    const StartFacts& facts)
+bool PrepareAndPlay(const RunContext& run, ModRecord& mod, const RunFiles& files, RunRecorder& recorder)
 {
+    HWND dialog = run.dialog;
+    const StartFacts& facts = run.facts;
     if (!recorder.Begin())
         return false;
     // A change the mod needs that cannot be made: the user chooses between
@@ -222,18 +223,20 @@ bool PrepareAndPlay(HWND dialog, ModRecord& mod, const RunFiles& files, RunRecor
             return false;
         PlaceSavedDump(files.dump, files.gameSettings);
     }
-    return PlayGame(dialog, mod, recorder, facts);
+    return PlayGame(dialog, mod, recorder, facts, run.front);
 }
 
 // Runs the mod from the first change to the last undo.
-void PlayWithUndo(HWND dialog, ModRecord& mod, const RunFiles& files, const StartFacts& facts)
+void PlayWithUndo(const RunContext& run, ModRecord& mod, const RunFiles& files)
 {
+    HWND dialog = run.dialog;
+    const StartFacts& facts = run.facts;
     RunRecorder recorder(facts.SystemDir, mod);
     bool played = false;
     {
         // Every draft the preparation makes is named in the journal first.
         ScopedDraftWatch watching(recorder);
-        played = PrepareAndPlay(dialog, mod, files, recorder, facts);
+        played = PrepareAndPlay(run, mod, files, recorder);
     }
     // Without a journal on disk nothing was changed.
     if (recorder.begun())
@@ -245,39 +248,37 @@ void PlayWithUndo(HWND dialog, ModRecord& mod, const RunFiles& files, const Star
 
 // Reads the descriptors again and selects the row of the same name; its
 // record, or null when it is gone.
-ModRecord* ReadSelectedModAgain(const ModRecord& mod)
+ModRecord* ReadSelectedModAgain(const RunContext& run, const ModRecord& mod)
 {
     char wanted[kPathRoom];
-    char preselected[kPathRoom];
     if (JoinStrings(wanted, mod.name, ".ini", nullptr) == nullptr)
         return nullptr;
-    CopyText(preselected, g_state.PreselectedDescriptor);
-    CopyText(g_state.PreselectedDescriptor, wanted);
-    ScanModDescriptors();
-    CopyText(g_state.PreselectedDescriptor, preselected);
-    return GetSelectedMod();
+    ScanModDescriptors(run.list, run.facts.SystemDir, wanted, run.reader);
+    return GetSelectedMod(run.list);
 }
 
 } // namespace
 
-void RunGame(HWND dialog)
+void RunGame(const RunContext& run)
 {
-    ModRecord* mod = GetSelectedMod();
+    ModRecord* mod = GetSelectedMod(run.list);
     if (mod == nullptr)
         return;
-    const StartFacts& facts = g_state;
-    if (std::exchange(g_state.LaunchBusy, true))
+    HWND dialog = run.dialog;
+    const StartFacts& facts = run.facts;
+    if (std::exchange(run.flags.LaunchBusy, true))
         return;
 
     HWND focus = GetFocus();
-    LockDialog(dialog);
+    const std::span<const LockedControl> locked = run.front.LockedControls();
+    LockDialog(dialog, locked);
     // No run while an earlier one is not wholly undone. An undo finished
     // only now may have put back a descriptor whose stand-in the list read:
     // the list is read again, and the run takes the record read now.
     bool lateUndo = false;
     if (FinishUnfinishedUndo(dialog, facts, &lateUndo)) {
         if (lateUndo)
-            mod = ReadSelectedModAgain(*mod);
+            mod = ReadSelectedModAgain(run, *mod);
         RunFiles files;
         if (mod != nullptr && NamesStayInTheirFolders(dialog, *mod)) {
             if (!NameRunFiles(files, *mod, facts))
@@ -285,14 +286,14 @@ void RunGame(HWND dialog)
             else if (!SpellBaseDescriptor(files.baseDescriptor))
                 ShowFileMessage(dialog, files.baseDescriptor, GetLastError(), MB_OK | MB_ICONERROR);
             else
-                PlayWithUndo(dialog, *mod, files, facts);
+                PlayWithUndo(run, *mod, files);
         }
     }
-    UnlockDialog(dialog);
+    UnlockDialog(dialog, locked, GetSelectedMod(run.list) != nullptr);
     if (focus != nullptr)
         SetFocus(focus);
-    g_state.LaunchBusy = false;
-    if (std::exchange(g_state.CloseAfterRun, false)) {
+    run.flags.LaunchBusy = false;
+    if (std::exchange(run.flags.CloseAfterRun, false)) {
         SendMessageA(dialog, WM_CLOSE, 0, 0);
     } else if (IsIconic(dialog)) {
         ShowWindow(dialog, SW_RESTORE);
@@ -303,13 +304,13 @@ void RunGame(HWND dialog)
     }
 }
 
-void RunAutoStart(HWND dialog)
+void RunAutoStart(const RunContext& run)
 {
     // CloseAfterRun stays set: only a run that gets going takes it, so the
     // user's first run closes the starter and passes no free parameters.
-    if (GetSelectedMod() == nullptr && !g_state.LaunchBusy) {
-        ShowStartNotListed(dialog, g_state.PreselectedDescriptor);
+    if (GetSelectedMod(run.list) == nullptr && !run.flags.LaunchBusy) {
+        ShowStartNotListed(run.dialog, run.facts.PreselectedDescriptor);
         return;
     }
-    RunGame(dialog);
+    RunGame(run);
 }

@@ -5,6 +5,24 @@
 #include <vector>
 
 #include "core/platform/profile.h"
+#include "core/platform/file_routines.h"
+#include "core/platform/message_text.h"
+#include "core/platform/resource_text.h"
+#include "core/platform/system_message.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+// The meaning of an override that stays: the mod's value still in the file.
+std::string OverrideLeftText(const JournalOverride& entry, const std::string& currentValue)
+{
+    // The section is kept as the descriptor's override line gives it, which
+    // may hold more after its end.
+    return ResourceTextWith(IDS_UNDO_LEFT_OVERRIDE,
+                            {entry.section.c_str(), entry.key, currentValue, entry.oldValue});
+}
+
+} // namespace
 
 bool ApplyOverrides(OverrideEntry* list, const char* settingsFile)
 {
@@ -41,4 +59,38 @@ bool RestoreOverrides(const OverrideEntry* list, const char* settingsFile)
             restored = false;
     }
     return restored;
+}
+
+std::string OverridesNotWrittenText(const char* settingsFile, DWORD error)
+{
+    return FillPlaceholders(ResourceText(IDS_OVERRIDES_NOT_WRITTEN, "The mod's settings cannot be written into %1:\n%2"),
+                            {settingsFile, SystemReason(error).c_str()});
+}
+
+void PutOverridesBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
+{
+    const std::string game = SystemFile(facts, "Valdun.ini");
+    const std::string addon = SystemFile(facts, "Corvel.ini");
+    std::vector<JournalOverride> left;
+    // Backwards, so that a key named twice gets its value from before the
+    // run. A held file holds all of its keys, so none of a key's entries is
+    // taken out of order.
+    for (auto entry = journal.overrides.rbegin(); entry != journal.overrides.rend(); ++entry) {
+        const std::string& file = entry->file == SettingsFile::Game ? game : addon;
+        std::string current;
+        // A key that already has its value needs no write (the settings file
+        // may be one the starter cannot write at all).
+        const bool present = ReadProfileValueWhole(file.c_str(), entry->section.c_str(), entry->key.c_str(), current);
+        if ((present && current == entry->oldValue) ||
+            WriteProfileText(file.c_str(), entry->section.c_str(), entry->key.c_str(), entry->oldValue.c_str()))
+            continue;
+        const DWORD error = GetLastError();
+        if (FailureMayPassLater(error, {file.c_str()})) {
+            outcome.held.push_back({file, error});
+            left.insert(left.begin(), *entry);
+        } else {
+            outcome.leftOver.push_back({file, error, OverrideLeftText(*entry, current)});
+        }
+    }
+    journal.overrides = std::move(left);
 }

@@ -1,7 +1,10 @@
 // The engine's dump of the game root, kept per base between runs.
 #pragma once
 
-#include "core/startup/command_line.h"
+#include "core/game_run/run_context.h"
+#include "core/game_run/run_undo.h"
+#include "core/journal/run_journal.h"
+#include "core/platform/text_routines.h"
 
 struct DumpFiles {
     char liveDump[kPathRoom];   // "ARKOS.DMP"
@@ -24,3 +27,9 @@ bool KeepLiveDump(const DumpFiles& dump);
 // Tells the game to build its dump anew at its next start (gameAbnormalExit
 // 1): the saved dump could not be kept, or there was nothing to keep.
 bool TellGameToRebuildDump(const char* gameSettingsFile);
+
+// The dump step of the undo. The saved dump is a cache the game can rebuild:
+// when it cannot be kept, the game is told to rebuild, and the step is done.
+// What may pass (a live dump that a virus scanner looks at, a disk that is
+// full for a moment) is waited for only while waitForDump holds.
+void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump);

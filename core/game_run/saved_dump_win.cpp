@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/journal/run_journal.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/profile.h"
@@ -54,4 +55,49 @@ bool KeepLiveDump(const DumpFiles& dump)
 bool TellGameToRebuildDump(const char* gameSettingsFile)
 {
     return MarkDump(gameSettingsFile, "1");
+}
+
+void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump)
+{
+    if (!journal.dumpConsumed && !journal.gameStarting)
+        return;
+    DumpFiles dump;
+    if (!facts.FirstGeneration && NameDumpFiles(dump, facts.GameRoot, journal.base.c_str())) {
+        const std::string settings = SystemFile(facts, "Valdun.ini");
+        bool kept = true;
+        if (journal.gameStarting) {
+            // The game ran: its dump is kept only after a normal end, which
+            // a settings file held by another program cannot tell yet.
+            bool normalEnd = false;
+            if (!CanReadFile(settings.c_str()) || !ReadGameEndedNormally(settings.c_str(), normalEnd)) {
+                const DWORD error = GetLastError();
+                if (FailureMayPassLater(error, {settings.c_str()})) {
+                    outcome.held.push_back({settings, error});
+                    return;
+                }
+                kept = false;
+            } else if (normalEnd) {
+                kept = KeepLiveDump(dump);
+            }
+        } else if (!FileExists(dump.savedDump)) {
+            // Cut short after the saved dump went live: the live one is its copy.
+            kept = KeepLiveDump(dump);
+        }
+        if (!kept) {
+            const DWORD error = GetLastError();
+            if (waitForDump && FileExists(dump.liveDump) &&
+                FailureMayPassLater(error, {dump.liveDump, dump.savedDump})) {
+                outcome.held.push_back({dump.savedDump, error});
+                return;
+            }
+            // Nothing to keep, or no way to keep it now (a full disk, a dump
+            // still held): asking would lock every later run over a cache.
+            TellGameToRebuildDump(settings.c_str());
+        }
+    }
+    journal.dumpConsumed = false;
+    journal.gameStarting = false;
+    journal.gameExecutable.clear();
+    journal.gameProcessId = 0;
+    journal.gameStartTime = 0;
 }

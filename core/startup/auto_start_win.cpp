@@ -7,10 +7,10 @@
 
 bool HandleAutoStart(HWND dialog, UINT message, WPARAM wParam)
 {
-    if (message == WM_SHOWWINDOW && wParam != 0 && std::exchange(g_state.AutoStart, false))
+    if (message == WM_SHOWWINDOW && wParam != 0 && std::exchange(g_state.Flags.AutoStart, false))
         PostMessageA(dialog, kAutoStartMessage, 0, 0);
     if (message != kAutoStartMessage)
         return false;
-    RunAutoStart(dialog);
+    RunAutoStart(RunContextFor(dialog));
     return true;
 }

@@ -6,18 +6,11 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <span>
 
+#include "core/game_run/run_context.h"
 #include "core/mod_list/descriptor_reader.h"
 
-// A control that a game run disables. Launch controls are enabled again only
-// while a row is selected; the others always.
-struct LockedControl {
-    int id;
-    bool launches;
-};
-
-class FrontEnd : public DescriptorReader {
+class FrontEnd : public RunFront, public DescriptorReader {
 public:
     // The procedure of dialog template 1 and the thread keyboard hook.
     virtual DLGPROC DialogProcedure() = 0;
@@ -29,14 +22,6 @@ public:
     // The dialog has been created minimised or maximised (by the shortcut's
     // show command): the front end decides how it appears.
     virtual void ShowFirstTime(HWND dialog) = 0;
-
-    // Disabled in this order during a run, enabled in the reverse one.
-    virtual std::span<const LockedControl> LockedControls() = 0;
-
-    // Whether the run starts the editor rather than the game.
-    virtual bool StartsEditor() = 0;
-    // Appends the front end's part of the game's command line (room bytes).
-    virtual void ExtendCommandLine(HWND dialog, char* commandLine, std::size_t room) = 0;
 
 protected:
     ~FrontEnd() = default;

@@ -6,7 +6,7 @@
 
 #include "core/dialog/access_key_win.h"
 #include "core/game_run/game_run.h"
-#include "core/journal/run_recovery.h"
+#include "core/game_run/run_recovery.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/folder_identity.h"
 #include "core/platform/owned_handles.h"
@@ -23,6 +23,11 @@
 
 // Zero-initialised at process start and never freed.
 StarterState g_state;
+
+RunContext RunContextFor(HWND dialog)
+{
+    return {g_state.Facts, *g_state.Front, *g_state.Front, g_state.Flags, dialog, g_state.List};
+}
 
 namespace {
 
@@ -95,42 +100,42 @@ void FindDirectories()
     if (path[0] != '\0')
         SetCurrentDirectoryA(path);
 
-    GetCurrentDirectoryA(kPathRoom, g_state.SystemDir);
+    GetCurrentDirectoryA(kPathRoom, g_state.Facts.SystemDir);
     // Only a second-generation game that is surely absent makes the first
     // generation: a look that failed otherwise would make a recovery skip
     // the saved dump.
-    g_state.FirstGeneration = !FileExists("Valdun2.exe") && GetLastError() == ERROR_FILE_NOT_FOUND;
-    std::size_t end = lstrlenA(g_state.SystemDir);
-    if (end == 0 || g_state.SystemDir[end - 1] != '\\')
-        AppendStrings(g_state.SystemDir, "\\");
+    g_state.Facts.FirstGeneration = !FileExists("Valdun2.exe") && GetLastError() == ERROR_FILE_NOT_FOUND;
+    std::size_t end = lstrlenA(g_state.Facts.SystemDir);
+    if (end == 0 || g_state.Facts.SystemDir[end - 1] != '\\')
+        AppendStrings(g_state.Facts.SystemDir, "\\");
 
     SetCurrentDirectoryA("..");
-    GetCurrentDirectoryA(kPathRoom, g_state.GameRoot);
-    end = lstrlenA(g_state.GameRoot);
-    if (end == 0 || g_state.GameRoot[end - 1] != '\\')
-        AppendStrings(g_state.GameRoot, "\\");
+    GetCurrentDirectoryA(kPathRoom, g_state.Facts.GameRoot);
+    end = lstrlenA(g_state.Facts.GameRoot);
+    if (end == 0 || g_state.Facts.GameRoot[end - 1] != '\\')
+        AppendStrings(g_state.Facts.GameRoot, "\\");
 
-    SetCurrentDirectoryA(g_state.SystemDir);
+    SetCurrentDirectoryA(g_state.Facts.SystemDir);
 }
 
 // Sets AutoStart and CloseAfterRun; true when the start asks for the editor.
 bool ReadOptions(const char* rest)
 {
     StartOptions options = ReadStartOptions(rest);
-    CopyText(g_state.PreselectedDescriptor, options.preselectedDescriptor);
+    CopyText(g_state.Facts.PreselectedDescriptor, options.preselectedDescriptor);
 
     bool start = options.startRequested;
     if (start) {
         char path[kPathRoom];
-        if (!BuildDescriptorPath(path, g_state.SystemDir, g_state.PreselectedDescriptor) || !FileExists(path)) {
+        if (!BuildDescriptorPath(path, g_state.Facts.SystemDir, g_state.Facts.PreselectedDescriptor) || !FileExists(path)) {
             start = false;
             // No caption of its own: the guard of a second starter looks for
             // a box captioned as the starters' own, which this is not.
             ShowSystemMessage(nullptr, ERROR_FILE_NOT_FOUND, nullptr, MB_ICONERROR);
         }
     }
-    g_state.AutoStart = start;
-    g_state.CloseAfterRun = start;
+    g_state.Flags.AutoStart = start;
+    g_state.Flags.CloseAfterRun = start;
     return start && options.editorRequested;
 }
 
@@ -176,13 +181,13 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
     g_state.Front = &front;
     g_state.ModuleInstance = instance;
     FindDirectories();
-    g_state.List.FirstGeneration = g_state.FirstGeneration;
+    g_state.List.FirstGeneration = g_state.Facts.FirstGeneration;
     front.Start(instance, ReadOptions(rest));
 
     // A run that an earlier starter never finished is undone first. While its
     // game still runs, the dialog waits for it, and an auto-start waits too.
-    const bool recovering = BeginRecovery(g_state);
-    const bool autoStart = recovering && std::exchange(g_state.AutoStart, false);
+    const bool recovering = BeginRecovery(RunContextFor(nullptr));
+    const bool autoStart = recovering && std::exchange(g_state.Flags.AutoStart, false);
 
     HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_STARTER), nullptr, front.DialogProcedure(), 0);
     g_state.DialogWindow = dialog;
@@ -192,11 +197,11 @@ int StarterMain(HINSTANCE instance, const char* rest, FrontEnd& front)
 
         if (IsIconic(dialog) || IsZoomed(dialog))
             front.ShowFirstTime(dialog);
-        if (recovering && FinishInterruptedRunShown(dialog, g_state) && autoStart && IsWindow(dialog))
-            RunAutoStart(dialog);
+        if (recovering && FinishInterruptedRunShown(RunContextFor(dialog)) && autoStart && IsWindow(dialog))
+            RunAutoStart(RunContextFor(dialog));
         RunMessageLoop();
     } else if (recovering) {
-        FinishInterruptedRunShown(nullptr, g_state);
+        FinishInterruptedRunShown(RunContextFor(nullptr));
     }
     return 0;
 }

@@ -1,33 +1,20 @@
-// The core's process-wide record: the start-up facts, the flags of a run, the
-// dialog and the mod list with its pictures. A front end keeps its own
-// controls and state.
+// The core's process-wide record: what the window procedures must reach, the
+// start-up facts and the flags of a run, the dialog and the mod list with its
+// pictures. A front end keeps its own controls and state.
 #pragma once
 
 #include <windows.h>
 
 #include "core/dialog/screen_scale_win.h"
+#include "core/game_run/run_context.h"
 #include "core/mod_list/mod_list.h"
-#include "core/startup/command_line.h"
 
 class FrontEnd;
 
-// Found once by StarterMain, read by whatever runs the game or lists the mods.
-struct StartFacts {
-    char SystemDir[kPathRoom];  // the starter's directory, with a trailing backslash
-    char GameRoot[kPathRoom];   // its parent, with a trailing backslash
-    char PreselectedDescriptor[kPathRoom];
-    bool FirstGeneration;  // "Valdun2.exe" is absent
-};
-
-struct StarterState : StartFacts {
+struct StarterState {
+    StartFacts Facts;
+    RunFlags Flags;
     FrontEnd* Front;
-
-    bool AutoStart;
-    bool CloseAfterRun;
-    // The wait of a run dispatches the dialog's messages, so a click or a key
-    // can ask for another run inside one: this turns it away.
-    bool LaunchBusy;
-    bool RecoveryPending;  // an interrupted run's game still runs: no list yet
 
     HINSTANCE ModuleInstance;
     HWND DialogWindow;
@@ -38,10 +25,11 @@ struct StarterState : StartFacts {
 
 extern StarterState g_state;
 
-// The list of g_state read from SystemDir, with PreselectedDescriptor
-// selected and the front end's texts. While an interrupted run is finished,
-// descriptors may still be swapped: the list is filled once they are back.
-void ScanModDescriptors();
+// Fills the list of g_state from SystemDir at the dialog's creation. While an
+// interrupted run is finished, descriptors may still be swapped: the list
+// stays empty and the dialog locked until they are back.
+void FillModList(HWND dialog);
 
-// The record of the single selected row of g_state's list, or null.
-ModRecord* GetSelectedMod();
+// What a run, its undo or the recovery is given, with dialog (null before
+// the dialog exists or when it could not be made).
+RunContext RunContextFor(HWND dialog);

@@ -1,14 +1,14 @@
 #include "core/startup/starter_state.h"
 
+#include "core/dialog/dialog_lock.h"
 #include "core/startup/front_end.h"
 
-void ScanModDescriptors()
+void FillModList(HWND dialog)
 {
-    if (!g_state.RecoveryPending)
-        ScanModDescriptors(g_state.List, g_state.SystemDir, g_state.PreselectedDescriptor, *g_state.Front);
-}
-
-ModRecord* GetSelectedMod()
-{
-    return GetSelectedMod(g_state.List);
+    // Locked from the start, so that the dialog never shows an empty list
+    // that takes input before the recovery locks it.
+    if (g_state.Flags.RecoveryPending)
+        LockDialog(dialog, g_state.Front->LockedControls());
+    else
+        ScanModDescriptors(g_state.List, g_state.Facts.SystemDir, g_state.Facts.PreselectedDescriptor, *g_state.Front);
 }

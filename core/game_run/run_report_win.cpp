@@ -1,5 +1,8 @@
-#include "core/game_run/run_messages_win.h"
+#include "core/game_run/run_report.h"
 
+#include <utility>
+
+#include "core/platform/file_routines.h"
 #include "core/platform/labelled_box.h"
 #include "core/platform/message_text.h"
 #include "core/platform/resource_text.h"
@@ -26,43 +29,18 @@ void ShowPathTooLong(HWND owner, const char* path)
     ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
 }
 
-std::string DescriptorNotInPlaceText(const char* baseDescriptor, DWORD error)
+void ShowStartNotListed(HWND owner, const char* descriptor)
 {
-    return FillPlaceholders(ResourceText(IDS_DESCRIPTOR_NOT_IN_PLACE, "The mod's descriptor cannot stand in for %1:\n%2"),
-                            {baseDescriptor, SystemReason(error).c_str()});
-}
-
-std::string OverridesNotWrittenText(const char* settingsFile, DWORD error)
-{
-    return FillPlaceholders(ResourceText(IDS_OVERRIDES_NOT_WRITTEN, "The mod's settings cannot be written into %1:\n%2"),
-                            {settingsFile, SystemReason(error).c_str()});
-}
-
-std::string ArchiveMissingText(const char* archive)
-{
-    return FillPlaceholders(
-        ResourceText(IDS_ARCHIVE_MISSING, "The archive %1 that the mod needs is neither in Data nor in Data\\modarko."),
-        {archive});
-}
-
-std::string ArchiveNotActivatedText(const char* archive, DWORD error)
-{
-    return FillPlaceholders(
-        ResourceText(IDS_ARCHIVE_NOT_ACTIVATED, "The archive %1 that the mod needs cannot be brought into Data:\n%2"),
-        {archive, SystemReason(error).c_str()});
+    const std::string text = FillPlaceholders(
+        ResourceText(IDS_START_NOT_LISTED, "%1 is not in the list of mods (a mod descriptor needs the key ARKO in its "
+                                      "section [FILES] and a file name without blanks), so nothing was started."),
+        {descriptor});
+    ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
 }
 
 std::string MoreNotNamedText()
 {
     return ResourceText(IDS_MORE_NOT_NAMED, "... and %1 more.");
-}
-
-std::string ArchiveNotParkedText(const char* archive, DWORD error)
-{
-    return FillPlaceholders(ResourceText(IDS_ARCHIVE_NOT_PARKED, "The archive %1, which the mod does not name, cannot "
-                                                                 "be moved out of Data into Data\\modarko, so the "
-                                                                 "game would load it beside the mod's:\n%2"),
-                            {archive, SystemReason(error).c_str()});
 }
 
 bool AskStartWithoutChange(HWND owner, const std::string& what)
@@ -76,11 +54,32 @@ bool AskStartWithoutChange(HWND owner, const std::string& what)
                             {IDNO, ResourceText(IDS_BUTTON_DO_NOT_START, "Don't start")}}) == IDYES;
 }
 
-void ShowStartNotListed(HWND owner, const char* descriptor)
+void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers)
 {
-    const std::string text = FillPlaceholders(
-        ResourceText(IDS_START_NOT_LISTED, "%1 is not in the list of mods (a mod descriptor needs the key ARKO in its "
-                                      "section [FILES] and a file name without blanks), so nothing was started."),
-        {descriptor});
-    ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
+    if (leftOvers.empty())
+        return;
+    std::vector<std::string> items;
+    for (const UndoLeftOver& item : leftOvers) {
+        std::string text = item.file;
+        if (const std::string reason = SystemReason(item.error); !reason.empty())
+            text += "\n" + reason;
+        if (!item.meaning.empty())
+            text += "\n" + item.meaning;
+        items.push_back(std::move(text));
+    }
+    const std::string text = ResourceText(IDS_UNDO_LEFT_HEADER) + "\n\n" +
+                             NameAFew(items, "\n\n", MoreNotNamedText().c_str()) + "\n\n" +
+                             ResourceText(IDS_UNDO_LEFT_FOOTER);
+    ShowLabelledBox(owner, text, MB_OK | MB_ICONWARNING, {});
+}
+
+bool AskAboutHeldFile(HWND owner, const UndoFailure& held)
+{
+    // Only a sharing or lock violation is another program's doing; a full
+    // disk or a drive away has its own reason.
+    const std::string text = ResourceTextWith(IsHeldFileError(held.error) ? IDS_UNDO_HELD : IDS_UNDO_NOT_YET,
+                                              {held.file, SystemReason(held.error)});
+    return ShowLabelledBox(owner, text, MB_RETRYCANCEL | MB_ICONWARNING,
+                           {{IDRETRY, ResourceText(IDS_BUTTON_TRY_AGAIN)},
+                            {IDCANCEL, ResourceText(IDS_BUTTON_LEAVE_FOR_NOW)}}) == IDRETRY;
 }

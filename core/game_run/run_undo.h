@@ -4,11 +4,12 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "core/game_run/run_context.h"
 #include "core/journal/run_journal.h"
-#include "core/startup/starter_state.h"
 
 // What stopped an undo step: the file still to put back and the system's
 // reason.
@@ -32,6 +33,14 @@ struct UndoOutcome {
     std::vector<UndoFailure> held;
     std::vector<UndoLeftOver> leftOver;
 };
+
+// Sorts a failure of a step: kept in held for a retry when waiting may help
+// (paths are the files it touched), told otherwise with what it means.
+void SortUndoFailure(UndoOutcome& outcome, const std::string& file, DWORD error,
+                     std::initializer_list<const char*> paths, const std::string& meaning);
+
+// The path of the settings or descriptor file name in SystemDir.
+std::string SystemFile(const StartFacts& facts, const char* name);
 
 // Takes every step the journal still holds, each on its own: the drafts an
 // interrupted change left, the dump, each override, the base descriptor,

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
+#include "core/game_run/run_context.h"
 #include "core/journal/run_journal.h"
-#include "core/startup/starter_state.h"
 
 // The game of the interrupted run while it still runs (a handle to wait on),
 // or null when it has ended or never started.
@@ -16,8 +16,9 @@ HANDLE OpenInterruptedGame(const RunJournal& journal, const StartFacts& facts);
 // A journal that cannot be read is named in a message. When the run's game
 // still runs, returns true: the dialog waits for it locked and responsive
 // (FinishInterruptedRunShown, once the dialog exists, true when all is back).
-bool BeginRecovery(const StartFacts& facts);
-bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts);
+// Whatever is still to be put back drops the start's own run.
+bool BeginRecovery(const RunContext& run);
+bool FinishInterruptedRunShown(const RunContext& run);
 
 // Before a run: finishes an undo that is still to do, after the game of its
 // run ended or the user stopped waiting for it. False when something is

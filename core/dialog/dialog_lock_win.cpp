@@ -1,10 +1,6 @@
-#include "core/game_run/dialog_lock.h"
+#include "core/dialog/dialog_lock.h"
 
 #include <ranges>
-
-#include "core/mod_list/mod_list.h"
-#include "core/startup/front_end.h"
-#include "core/startup/starter_state.h"
 
 namespace {
 
@@ -25,22 +21,21 @@ void SetNoCloseStyle(HWND dialog, bool set)
 
 } // namespace
 
-void LockDialog(HWND dialog)
+void LockDialog(HWND dialog, std::span<const LockedControl> controls)
 {
-    for (const LockedControl& control : g_state.Front->LockedControls())
+    for (const LockedControl& control : controls)
         EnableWindow(GetDlgItem(dialog, control.id), FALSE);
     SetNoCloseStyle(dialog, true);
     EnableCloseCommand(dialog, false);
     DrawMenuBar(dialog);
 }
 
-void UnlockDialog(HWND dialog)
+void UnlockDialog(HWND dialog, std::span<const LockedControl> controls, bool rowSelected)
 {
     EnableCloseCommand(dialog, true);
     SetNoCloseStyle(dialog, false);
     DrawMenuBar(dialog);
     // The launch buttons follow the selection, as they do outside a run.
-    const bool selected = GetSelectedMod() != nullptr;
-    for (const LockedControl& control : g_state.Front->LockedControls() | std::views::reverse)
-        EnableWindow(GetDlgItem(dialog, control.id), !control.launches || selected);
+    for (const LockedControl& control : controls | std::views::reverse)
+        EnableWindow(GetDlgItem(dialog, control.id), !control.launches || rowSelected);
 }

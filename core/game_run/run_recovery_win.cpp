@@ -1,20 +1,19 @@
-#include "core/journal/run_recovery.h"
+#include "core/game_run/run_recovery.h"
 
 #include <string>
 #include <utility>
 
-#include "core/game_run/dialog_lock.h"
-#include "core/game_run/game_process.h"
-#include "core/journal/game_wait.h"
+#include "core/dialog/dialog_lock.h"
+#include "core/game_run/game_wait.h"
+#include "core/game_run/run_undo.h"
 #include "core/journal/run_journal.h"
-#include "core/journal/run_undo.h"
 #include "core/mod_list/mod_list.h"
 #include "core/platform/labelled_box.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/process_list.h"
 #include "core/platform/resource_text.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
-#include "core/startup/starter_state.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -111,10 +110,10 @@ bool DealWithUnreadableJournal(HWND owner, unsigned long error, const StartFacts
 }
 
 // A start-up run request is dropped while something is still to be put back.
-void DropAutoStart()
+void DropAutoStart(RunFlags& flags)
 {
-    g_state.AutoStart = false;
-    g_state.CloseAfterRun = false;
+    flags.AutoStart = false;
+    flags.CloseAfterRun = false;
 }
 
 } // namespace
@@ -128,8 +127,9 @@ HANDLE OpenInterruptedGame(const RunJournal& journal, const StartFacts& facts)
     return FindStartedGame(journal, facts);
 }
 
-bool BeginRecovery(const StartFacts& facts)
+bool BeginRecovery(const RunContext& run)
 {
+    const StartFacts& facts = run.facts;
     unsigned long error = 0;
     switch (LoadRunJournal(facts.SystemDir, g_interrupted, error)) {
     case JournalRead::Absent:
@@ -139,42 +139,43 @@ bool BeginRecovery(const StartFacts& facts)
     case JournalRead::Unreadable:
         // Set aside or not, the user checks the files before a game starts.
         DealWithUnreadableJournal(nullptr, error, facts);
-        DropAutoStart();
+        DropAutoStart(run.flags);
         return false;
     case JournalRead::Whole:
         break;
     }
     if (KeptByAnotherStarter(g_interrupted)) {
-        DropAutoStart();
+        DropAutoStart(run.flags);
         return false;
     }
     g_interruptedGame.reset(OpenInterruptedGame(g_interrupted, facts));
     if (!g_interruptedGame) {
         if (!FinishUndo(nullptr, g_interrupted, facts))
-            DropAutoStart();
+            DropAutoStart(run.flags);
         return false;
     }
-    g_state.RecoveryPending = true;
+    run.flags.RecoveryPending = true;
     return true;
 }
 
-bool FinishInterruptedRunShown(HWND dialog, const StartFacts& facts)
+bool FinishInterruptedRunShown(const RunContext& run)
 {
-    if (std::exchange(g_state.LaunchBusy, true))
+    if (std::exchange(run.flags.LaunchBusy, true))
         return false;
+    HWND dialog = run.dialog;
     if (dialog != nullptr)
-        LockDialog(dialog);
-    WaitForGameOf(dialog, g_interruptedGame.get(), g_interrupted, facts);
+        LockDialog(dialog, run.front.LockedControls());
+    WaitForGameOf(dialog, g_interruptedGame.get(), g_interrupted, run.facts);
     g_interruptedGame.reset();
-    const bool undone = FinishUndo(dialog, g_interrupted, facts);
-    g_state.RecoveryPending = false;
+    const bool undone = FinishUndo(dialog, g_interrupted, run.facts);
+    run.flags.RecoveryPending = false;
     if (dialog != nullptr && IsWindow(dialog)) {
-        ScanModDescriptors();
-        UnlockDialog(dialog);
+        ScanModDescriptors(run.list, run.facts.SystemDir, run.facts.PreselectedDescriptor, run.reader);
+        UnlockDialog(dialog, run.front.LockedControls(), GetSelectedMod(run.list) != nullptr);
         // The locked dialog lost its focus; the list takes it as at a start.
-        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(g_state.List.Control), TRUE);
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(run.list.Control), TRUE);
     }
-    g_state.LaunchBusy = false;
+    run.flags.LaunchBusy = false;
     return undone;
 }
 

@@ -1,0 +1,168 @@
+#include "core/game_run/run_undo.h"
+
+#include <string>
+#include <utility>
+
+#include "core/dialog/message_pump.h"
+#include "core/game_run/archives_win.h"
+#include "core/game_run/descriptor_swap.h"
+#include "core/game_run/overrides.h"
+#include "core/game_run/run_report.h"
+#include "core/game_run/saved_dump.h"
+#include "core/journal/run_journal.h"
+#include "core/platform/draft_watch.h"
+#include "core/platform/file_routines.h"
+#include "core/platform/file_seam_win.h"
+
+namespace {
+
+// Long enough for a virus scanner or an indexer to let go of a file.
+constexpr DWORD kHeldWaitMs = 3000;
+constexpr DWORD kHeldRetryMs = 100;
+
+// A journal that cannot be rewritten still names every step left, and the
+// steps already done are safe to take again; the undo goes on meanwhile.
+void SaveProgress(const StartFacts& facts, const RunJournal& journal)
+{
+    unsigned long ignored = 0;
+    SaveRunJournal(facts.SystemDir, journal, ignored, false);
+}
+
+// The undo's own drafts (of a settings file it writes back, of the dump it
+// keeps) are named in the journal before they exist, like the run's.
+class UndoDraftWatch : public DraftWatch {
+public:
+    UndoDraftWatch(const StartFacts& facts, RunJournal& journal) : facts_(facts), journal_(journal) {}
+    // A journal that cannot be saved does not hold the undo up: a crash
+    // could then leave the draft behind, never a user's file.
+    bool DraftComing(const char* path) override
+    {
+        journal_.drafts.push_back(JournalRelativePath(path, facts_.GameRoot));
+        SaveProgress(facts_, journal_);
+        return true;
+    }
+    void DraftGone(const char* path) override
+    {
+        const std::string relative = JournalRelativePath(path, facts_.GameRoot);
+        std::erase(journal_.drafts, relative);
+    }
+
+private:
+    const StartFacts& facts_;
+    RunJournal& journal_;
+};
+
+// Removes the drafts a change cut short left: only those the journal names.
+void RemoveDrafts(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
+{
+    std::vector<std::string> left;
+    for (const std::string& draft : journal.drafts) {
+        const std::string path = JournalFilePath(journal, draft, facts.GameRoot, facts.SystemDir);
+        MakeWritable(path.c_str());
+        if (FileSeam::DeleteFileA(path.c_str()))
+            continue;
+        const DWORD error = GetLastError();
+        if (IsAbsentFileError(error))
+            continue;
+        // A draft holds nothing of the user's: one that cannot go is left.
+        if (FailureMayPassLater(error, {path.c_str()})) {
+            outcome.held.push_back({path, error});
+            left.push_back(draft);
+        }
+    }
+    journal.drafts = std::move(left);
+}
+
+bool SameFailure(const UndoLeftOver& a, const UndoLeftOver& b)
+{
+    return a.file == b.file && a.meaning == b.meaning;
+}
+
+// Lets time pass with the owner answering input.
+void WaitAnswering(HWND owner, DWORD milliseconds)
+{
+    if (owner == nullptr) {
+        Sleep(milliseconds);
+        return;
+    }
+    const DWORD start = GetTickCount();
+    for (DWORD passed = 0; passed < milliseconds; passed = GetTickCount() - start) {
+        HandleDialogMessages(owner);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - passed, QS_ALLINPUT);
+    }
+    HandleDialogMessages(owner);
+}
+
+} // namespace
+
+std::string SystemFile(const StartFacts& facts, const char* name)
+{
+    return std::string(facts.SystemDir) + name;
+}
+
+void SortUndoFailure(UndoOutcome& outcome, const std::string& file, DWORD error,
+                     std::initializer_list<const char*> paths, const std::string& meaning)
+{
+    if (FailureMayPassLater(error, paths))
+        outcome.held.push_back({file, error});
+    else
+        outcome.leftOver.push_back({file, error, meaning});
+}
+
+void UndoRecordedSteps(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome, bool waitForDump)
+{
+    UndoDraftWatch watch(facts, journal);
+    ScopedDraftWatch watching(watch);
+    RemoveDrafts(facts, journal, outcome);
+    PutDumpBack(facts, journal, outcome, waitForDump);
+    SaveProgress(facts, journal);
+    PutOverridesBack(facts, journal, outcome);
+    SaveProgress(facts, journal);
+    PutDescriptorBack(facts, journal, outcome);
+    SaveProgress(facts, journal);
+    ParkAllArchives(facts, outcome);
+    RemoveDrafts(facts, journal, outcome);
+    if (!outcome.held.empty())
+        return;
+    unsigned long error = 0;
+    if (!RemoveRunJournal(facts.SystemDir, error))
+        SortUndoFailure(outcome, RunJournalPath(facts.SystemDir), error, {RunJournalPath(facts.SystemDir).c_str()},
+                        {});
+}
+
+bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)
+{
+    if (owner != nullptr && !IsWindow(owner))
+        owner = nullptr;
+    std::vector<UndoLeftOver> toTell;
+    DWORD start = GetTickCount();
+    bool waitForDump = true;
+    for (;;) {
+        UndoOutcome outcome;
+        UndoRecordedSteps(facts, journal, outcome, waitForDump);
+        for (const UndoLeftOver& item : outcome.leftOver) {
+            bool known = false;
+            for (const UndoLeftOver& told : toTell)
+                known = known || SameFailure(told, item);
+            if (!known)
+                toTell.push_back(item);
+        }
+        if (outcome.held.empty())
+            break;
+        if (GetTickCount() - start < kHeldWaitMs) {
+            WaitAnswering(owner, kHeldRetryMs);
+            continue;
+        }
+        // The dump is not worth a question: one more pass without it.
+        if (std::exchange(waitForDump, false))
+            continue;
+        // What no retry changes is told before the question about what may.
+        ShowLeftOvers(owner, toTell);
+        toTell.clear();
+        if (!AskAboutHeldFile(owner, outcome.held.front()))
+            return false;
+        start = GetTickCount();
+    }
+    ShowLeftOvers(owner, toTell);
+    return true;
+}
