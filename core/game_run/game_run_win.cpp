@@ -12,7 +12,6 @@
 #include "core/game_run/descriptor_swap.h"
 #include "core/game_run/game_command_line.h"
 #include "core/game_run/game_process.h"
-#include "core/game_run/game_wait.h"
 #include "core/game_run/overrides.h"
 #include "core/game_run/run_recovery.h"
 #include "core/game_run/run_report.h"

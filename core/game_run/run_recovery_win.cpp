@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/dialog/dialog_lock.h"
-#include "core/game_run/game_wait.h"
+#include "core/game_run/game_process.h"
 #include "core/game_run/run_undo.h"
 #include "core/journal/run_journal.h"
 #include "core/mod_list/mod_list.h"
