@@ -5,7 +5,7 @@
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
-#include "core/platform/text_routines.h"
+#include "core/platform/path_room.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/startup/command_line.h"
+#include "core/platform/path_room.h"
 
 // Room for the player build's command line: the quoted longest SystemDir and
 // executable name, one space, "-game:", the longest base and ".ini".

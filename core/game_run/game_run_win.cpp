@@ -25,6 +25,7 @@
 #include "core/platform/message_text.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_class.h"
+#include "core/platform/path_room.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/front_end.h"

@@ -1,7 +1,7 @@
 // The engine's dump of the game root, kept per base between runs.
 #pragma once
 
-#include "core/startup/command_line.h"
+#include "core/platform/path_room.h"
 
 struct DumpFiles {
     char liveDump[kPathRoom];   // "ARKOS.DMP"

@@ -11,6 +11,7 @@
 #include "core/mod_list/mod_list.h"
 #include "core/platform/labelled_box.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/resource_text.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"

@@ -13,6 +13,7 @@
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/icon_file.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/profile.h"
 #include "core/startup/starter_state.h"
 #include "resources/resource_ids.h"

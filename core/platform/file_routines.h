@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "core/platform/text_routines.h"
+#include "core/platform/path_room.h"
 
 // Nonzero when at least one directory entry matches path (* and ? allowed);
 // otherwise the last error says whether nothing matched or the look failed.

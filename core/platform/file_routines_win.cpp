@@ -8,6 +8,7 @@
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 
 namespace {
@@ -21,21 +22,10 @@ constexpr DWORD kMoveRetryDelayMs = 20;
 // their own.
 constexpr char kDraftPrefix[] = "vsd";
 
-// Where the last part of path begins.
-const char* NameStart(const char* path)
-{
-    const char* name = path;
-    for (const char* c = path; *c != '\0'; ++c) {
-        if (*c == '\\' || *c == '/' || *c == ':')
-            name = c + 1;
-    }
-    return name;
-}
-
 // The folder part of path, with its separator; empty when path has none.
 std::string FolderOf(const char* path)
 {
-    return std::string(path, static_cast<std::size_t>(NameStart(path) - path));
+    return std::string(path, static_cast<std::size_t>(FileNamePart(path) - path));
 }
 
 // The steps of a change through a draft on disk.
@@ -87,7 +77,7 @@ private:
 
 bool ChangeThroughDraft(const char* destination, const std::function<bool(const char* draft)>& fill)
 {
-    if (destination == nullptr || *NameStart(destination) == '\0') {
+    if (destination == nullptr || *FileNamePart(destination) == '\0') {
         SetLastError(ERROR_INVALID_NAME);
         return false;
     }
@@ -238,14 +228,10 @@ bool FolderOfFileExists(const char* path)
     char folder[kPathRoom];
     if (!CopyText(folder, path))
         return false;
-    char* end = nullptr;  // past the last separator, which stays: "C:\"
-    for (char* c = folder; *c != '\0'; ++c) {
-        if (*c == '\\' || *c == '/')
-            end = c + 1;
-    }
-    if (end == nullptr)
+    char* name = folder + (FileNamePart(folder) - folder);  // the separator stays: "C:\"
+    if (name == folder)
         return true;  // the current folder
-    *end = '\0';
+    *name = '\0';
     const DWORD attributes = FileSeam::GetFileAttributesA(folder);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }

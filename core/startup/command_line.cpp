@@ -1,5 +1,6 @@
 #include "core/startup/command_line.h"
 
+#include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/platform/file_routines.h"
 #include "core/platform/folder_identity.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/system_libraries.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
@@ -86,12 +87,8 @@ void FindDirectories()
     DWORD length = GetModuleFileNameA(nullptr, path, kPathRoom);
     if (length == 0 || length >= kPathRoom)
         path[0] = '\0';
-    for (DWORD i = length; i-- > 0;) {
-        if (path[i] == '\\' || path[i] == '/') {
-            path[i + 1] = '\0';
-            break;
-        }
-    }
+    if (char* name = path + (FileNamePart(path) - path); name != path)
+        *name = '\0';
     if (path[0] != '\0')
         SetCurrentDirectoryA(path);
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "core/platform/path_room.h"
 #include "core/startup/command_line.h"
 
 class FrontEnd;
