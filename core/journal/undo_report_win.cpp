@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/game_run/run_messages_win.h"
-#include "core/platform/file_routines.h"
+#include "core/platform/held_file.h"
 #include "core/platform/labelled_box.h"
 #include "core/platform/message_text.h"
 #include "core/platform/resource_text.h"

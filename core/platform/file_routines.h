@@ -51,12 +51,6 @@ bool CanReadFile(const char* path);
 // The file or its folder is not there.
 bool IsAbsentFileError(unsigned long error);
 
-// Sharing and lock violations: another program holds the file for now.
-bool IsHeldFileError(unsigned long error);
-// Those, or a denied access, which is how the platform refuses to replace or
-// delete a file that another program has open (and a protected folder).
-bool MayBeHeldFileError(unsigned long error);
-
 // After a file step failed with error on paths: true when waiting may help
 // (a file held by another program, a full disk, a folder not found that is
 // there again); false when no retry can change it (a read-only file, no right

@@ -7,16 +7,12 @@
 #include "core/platform/draft_replace.h"
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/held_file.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 
 namespace {
-
-// A destination held open by a virus scanner or an indexer is often free again
-// a moment later; anything else will not change by waiting.
-constexpr int kMoveAttempts = 10;
-constexpr DWORD kMoveRetryDelayMs = 20;
 
 // Drafts are named as the platform names temporary files, with a prefix of
 // their own.
@@ -124,11 +120,6 @@ bool IsAbsentFileError(unsigned long error)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-bool IsHeldFileError(unsigned long error)
-{
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-}
-
 int FileExists(const char* path)
 {
     if (path == nullptr || *path == '\0')
@@ -157,11 +148,6 @@ int CopyFileKeepTimes(const char* source, const char* destination, bool replace)
         return 0;
     BOOL timesSet = FileSeam::SetFileTime(file.get(), &created, &accessed, &written);
     return timesSet ? 1 : 0;
-}
-
-bool MayBeHeldFileError(unsigned long error)
-{
-    return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
 }
 
 int CopyFileWhole(const char* source, const char* destination)
@@ -195,13 +181,11 @@ int MoveFileReplacing(const char* source, const char* destination)
 
     // Replace in one step, so that a failed move never leaves the destination
     // deleted while the source stays where it was.
-    for (int attempt = 1;; ++attempt) {
-        if (FileSeam::MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING))
-            return 1;
-        if (attempt == kMoveAttempts || !IsHeldFileError(GetLastError()))
-            return 0;
-        Sleep(kMoveRetryDelayMs);
-    }
+    unsigned long error = 0;
+    return TryWhileHeld([&] { return FileSeam::MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING) != FALSE; },
+                        kHeldMoveWait, HeldErrors::Violations, error)
+               ? 1
+               : 0;
 }
 
 bool CanReadFile(const char* path)
