@@ -5,6 +5,7 @@
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/held_file.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/owned_handles.h"
 
 namespace {

@@ -4,9 +4,6 @@
 
 #include <cstddef>
 
-// The game's own descriptor: always the first row of the list.
-inline constexpr char kGameDescriptor[] = "ValdunGame.ini";
-
 // Room with which descriptor values are read: at most 4095 characters.
 constexpr std::size_t kDescriptorValueReadRoom = 4096;
 

@@ -12,6 +12,7 @@
 #include "core/dialog/screen_scale_win.h"
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/icon_file.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_room.h"
 #include "core/platform/profile.h"

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/platform/installation_files.h"
 #include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/second_starter.h"

@@ -9,6 +9,7 @@
 #include "core/journal/run_recovery.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/folder_identity.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_room.h"
 #include "core/platform/system_libraries.h"
@@ -96,7 +97,7 @@ void FindDirectories()
     // Only a second-generation game that is surely absent makes the first
     // generation: a look that failed otherwise would make a recovery skip
     // the saved dump.
-    g_state.FirstGeneration = !FileExists("Valdun2.exe") && GetLastError() == ERROR_FILE_NOT_FOUND;
+    g_state.FirstGeneration = !FileExists(kSecondGenerationGame) && GetLastError() == ERROR_FILE_NOT_FOUND;
     std::size_t end = lstrlenA(g_state.SystemDir);
     if (end == 0 || g_state.SystemDir[end - 1] != '\\')
         AppendStrings(g_state.SystemDir, "\\");
