@@ -39,10 +39,12 @@ bool MakeUniqueFile(const char* folder, const char* prefix, char (&path)[kPathRo
 // Puts the data written to path on disk.
 bool FlushFileToDisk(const char* path);
 
-// Moves source to destination, replacing it. 0 when the source is missing;
-// 1 when both name the same file ignoring letter case; otherwise nonzero on
-// success. A failed move leaves both files as they were. After a failure the
-// last error says why (ERROR_ALREADY_EXISTS: a folder stands at destination).
+// Moves source to destination, replacing it; a destination held by another
+// program is tried again for a moment (kHeldMoveWait). 0 when the source is
+// missing; 1 when both name the same file ignoring letter case; otherwise
+// nonzero on success. A failed move leaves both files as they were. After a
+// failure the last error says why (ERROR_ALREADY_EXISTS: a folder stands at
+// destination).
 int MoveFileReplacing(const char* source, const char* destination);
 
 // False when the file exists but cannot be read now (last error says why).

@@ -18,7 +18,8 @@ struct HeldFileWait {
     unsigned long pauseMs;
 };
 
-// One move among many (an archive parked or brought back): a moment each.
+// A move that replaces its destination (an archive among many, a base
+// descriptor set aside): a moment each.
 inline constexpr HeldFileWait kHeldMoveWait{180, 20};
 // A step of the journal: it is small, and a scanner lets go of it soon.
 inline constexpr HeldFileWait kHeldJournalWait{2000, 50};
