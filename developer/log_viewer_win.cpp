@@ -4,6 +4,7 @@
 
 #include "core/platform/file_routines.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/process_list.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/starter_state.h"

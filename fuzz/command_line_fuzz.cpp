@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/platform/path_room.h"
 #include "core/startup/command_line.h"
 #include "core/startup/guard_name.h"
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/platform/text_routines.h"
+
 #include "core/mod_list/descriptor_text.h"
 
 namespace {

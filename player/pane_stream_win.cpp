@@ -8,6 +8,7 @@
 
 #include "core/platform/local_file_win.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 #include "player/pane_stream.h"
 #include "player/rtf_nesting.h"

@@ -8,8 +8,10 @@
 
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/message_text.h"
+#include "core/platform/path_room.h"
 #include "core/platform/resource_text.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
@@ -123,15 +125,15 @@ void ActivateArchives(const char* gameRoot, const ModRecord* record, ArchiveShor
 {
     char dataDir[kPathRoom];
     char parkDir[kPathRoom];
-    const bool named = JoinStrings(dataDir, gameRoot, "Data\\", nullptr) != nullptr &&
-                       JoinStrings(parkDir, dataDir, "modarko", nullptr) != nullptr;
+    const bool named = JoinStrings(dataDir, gameRoot, kDataFolder, nullptr) != nullptr &&
+                       JoinStrings(parkDir, dataDir, kParkFolder, nullptr) != nullptr;
     if (named && !FileExists(parkDir))
         FileSeam::CreateDirectoryA(parkDir, nullptr);
     const bool parkNamed = named && AppendStrings(parkDir, "\\", nullptr) != nullptr;
 
     ArchiveErrors unparked;
     if (parkNamed)
-        MoveMatches(dataDir, "*.mod", parkDir, false, &unparked);
+        MoveMatches(dataDir, kArchivePattern, parkDir, false, &unparked);
     if (record == nullptr)
         return;
     for (const char* name = record->archives.c_str(); *name != '\0'; name += std::strlen(name) + 1) {
@@ -175,11 +177,11 @@ void ParkAllArchives(const StartFacts& facts, UndoOutcome& outcome)
     ActivateArchives(facts.GameRoot, nullptr);
     char dataDir[kPathRoom];
     char parkDir[kPathRoom];
-    if (JoinStrings(dataDir, facts.GameRoot, "Data\\", nullptr) == nullptr ||
-        JoinStrings(parkDir, dataDir, "modarko", nullptr) == nullptr || !IsFolder(parkDir))
+    if (JoinStrings(dataDir, facts.GameRoot, kDataFolder, nullptr) == nullptr ||
+        JoinStrings(parkDir, dataDir, kParkFolder, nullptr) == nullptr || !IsFolder(parkDir))
         return;
     WIN32_FIND_DATAA entry;
-    OwnedFind search(FileSeam::FindFirstFileA((std::string(dataDir) + "*.mod").c_str(), &entry));
+    OwnedFind search(FileSeam::FindFirstFileA((std::string(dataDir) + kArchivePattern).c_str(), &entry));
     if (!search)
         return;
     do {

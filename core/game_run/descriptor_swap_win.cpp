@@ -4,8 +4,10 @@
 
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/file_time_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/message_text.h"
+#include "core/platform/path_room.h"
 #include "core/platform/resource_text.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
@@ -45,7 +47,7 @@ bool IsOriginalBase(const RunJournal& journal, const char* path)
         return false;
     const std::uint64_t size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     const std::uint64_t written =
-        (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+        FileTimeNumber(data.ftLastWriteTime);
     return size == journal.baseSize && written == journal.baseWriteTime;
 }
 

@@ -7,8 +7,8 @@
 const char* GameExecutableName(bool firstGeneration, bool editorRequested)
 {
     if (editorRequested)
-        return firstGeneration ? "Terrax.exe" : "Terrax2.exe";
-    return firstGeneration ? "ValdunMod.exe" : "Valdun2.exe";
+        return firstGeneration ? kFirstGenerationEditor : kSecondGenerationEditor;
+    return firstGeneration ? kFirstGenerationGame : kSecondGenerationGame;
 }
 
 bool BuildGameCommandLine(char* buffer, std::size_t room, const char* systemDir, const char* executable,

@@ -2,16 +2,18 @@
 // No Windows header here.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
-#include "core/platform/text_routines.h"
+#include "core/platform/installation_files.h"
+#include "core/platform/path_room.h"
 
 // Room for the player build's command line: the quoted longest SystemDir and
 // executable name, one space, "-game:", the longest base and ".ini".
-constexpr std::size_t kLongestExecutableName = sizeof("Terrax2.exe") > sizeof("ValdunMod.exe")
-                                                   ? sizeof("Terrax2.exe") - 1
-                                                   : sizeof("ValdunMod.exe") - 1;
+constexpr std::size_t kLongestExecutableName =
+    std::max({sizeof kFirstGenerationGame, sizeof kSecondGenerationGame, sizeof kFirstGenerationEditor,
+              sizeof kSecondGenerationEditor}) - 1;
 constexpr std::size_t kPlayerCommandLineRoom =
     1 + (kPathRoom - 1) + kLongestExecutableName + 2 + 6 + (kPathRoom - 1) + 4 + 1;
 

@@ -24,9 +24,11 @@
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/message_text.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_class.h"
+#include "core/platform/path_room.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
 
@@ -46,8 +48,8 @@ bool NameRunFiles(RunFiles& files, const ModRecord& mod, const StartFacts& facts
     const char* systemDir = facts.SystemDir;
     return JoinStrings(files.modDescriptor, systemDir, mod.name, ".ini", nullptr) != nullptr &&
            JoinStrings(files.baseDescriptor, systemDir, mod.base, ".ini", nullptr) != nullptr &&
-           JoinStrings(files.gameSettings, systemDir, "Valdun.ini", nullptr) != nullptr &&
-           JoinStrings(files.addonSettings, systemDir, "Corvel.ini", nullptr) != nullptr &&
+           JoinStrings(files.gameSettings, systemDir, kGameSettingsName, nullptr) != nullptr &&
+           JoinStrings(files.addonSettings, systemDir, kAddonSettingsName, nullptr) != nullptr &&
            NameDumpFiles(files.dump, facts.GameRoot, mod.base);
 }
 
@@ -85,7 +87,7 @@ std::string PathThatDoesNotFit(const ModRecord& mod, const StartFacts& facts)
 {
     const std::string systemDir = facts.SystemDir;
     for (std::string path : {systemDir + mod.name + ".ini", systemDir + mod.base + ".ini",
-                             std::string(facts.GameRoot) + "arkos_" + mod.base + ".dmp"}) {
+                             std::string(facts.GameRoot) + kSavedDumpPrefix + mod.base + kSavedDumpExtension}) {
         if (path.size() >= kPathRoom)
             return path;
     }

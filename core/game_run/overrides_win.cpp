@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/platform/installation_files.h"
 #include "core/platform/profile.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/message_text.h"
@@ -69,8 +70,8 @@ std::string OverridesNotWrittenText(const char* settingsFile, DWORD error)
 
 void PutOverridesBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outcome)
 {
-    const std::string game = SystemFile(facts, "Valdun.ini");
-    const std::string addon = SystemFile(facts, "Corvel.ini");
+    const std::string game = SystemFile(facts, kGameSettingsName);
+    const std::string addon = SystemFile(facts, kAddonSettingsName);
     std::vector<JournalOverride> left;
     // Backwards, so that a key named twice gets its value from before the
     // run. A held file holds all of its keys, so none of a key's entries is

@@ -11,7 +11,7 @@
 #include "core/dialog/dialog_lock.h"
 #include "core/mod_list/descriptor_reader.h"
 #include "core/mod_list/mod_list.h"
-#include "core/platform/text_routines.h"
+#include "core/platform/path_room.h"
 
 // Found once at start-up, read by whatever runs the game or lists the mods.
 struct StartFacts {

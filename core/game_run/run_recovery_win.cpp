@@ -8,8 +8,10 @@
 #include "core/game_run/run_undo.h"
 #include "core/journal/run_journal.h"
 #include "core/mod_list/mod_list.h"
+#include "core/platform/file_time_win.h"
 #include "core/platform/labelled_box.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/process_list.h"
 #include "core/platform/resource_text.h"
 #include "core/platform/system_message.h"
@@ -26,7 +28,7 @@ std::uint64_t CreationTimeOf(HANDLE process)
     FILETIME created, exited, kernel, user;
     if (!GetProcessTimes(process, &created, &exited, &kernel, &user))
         return 0;
-    return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    return FileTimeNumber(created);
 }
 
 // A process of that id that is the one the run started (ids are reused).

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/platform/file_routines.h"
+#include "core/platform/held_file.h"
 #include "core/platform/labelled_box.h"
 #include "core/platform/message_text.h"
 #include "core/platform/resource_text.h"

@@ -13,12 +13,9 @@
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/held_file.h"
 
 namespace {
-
-// Long enough for a virus scanner or an indexer to let go of a file.
-constexpr DWORD kHeldWaitMs = 3000;
-constexpr DWORD kHeldRetryMs = 100;
 
 // A journal that cannot be rewritten still names every step left, and the
 // steps already done are safe to take again; the undo goes on meanwhile.
@@ -135,7 +132,7 @@ bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)
     if (owner != nullptr && !IsWindow(owner))
         owner = nullptr;
     std::vector<UndoLeftOver> toTell;
-    DWORD start = GetTickCount();
+    HeldFileRetry retry(kHeldUndoWait);
     bool waitForDump = true;
     for (;;) {
         UndoOutcome outcome;
@@ -149,8 +146,8 @@ bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)
         }
         if (outcome.held.empty())
             break;
-        if (GetTickCount() - start < kHeldWaitMs) {
-            WaitAnswering(owner, kHeldRetryMs);
+        if (retry.TimeLeft()) {
+            WaitAnswering(owner, retry.PauseMs());
             continue;
         }
         // The dump is not worth a question: one more pass without it.
@@ -161,7 +158,7 @@ bool FinishUndo(HWND owner, RunJournal& journal, const StartFacts& facts)
         toTell.clear();
         if (!AskAboutHeldFile(owner, outcome.held.front()))
             return false;
-        start = GetTickCount();
+        retry.Restart();
     }
     ShowLeftOvers(owner, toTell);
     return true;

@@ -4,6 +4,7 @@
 #include "core/game_run/run_context.h"
 #include "core/game_run/run_undo.h"
 #include "core/journal/run_journal.h"
+#include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 
 struct DumpFiles {

@@ -5,6 +5,7 @@
 #include "core/journal/run_journal.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/profile.h"
 #include "core/platform/text_routines.h"
 
@@ -25,8 +26,8 @@ bool MarkDump(const char* gameSettingsFile, const char* abnormalExit)
 
 bool NameDumpFiles(DumpFiles& dump, const char* gameRoot, const char* base)
 {
-    return JoinStrings(dump.liveDump, gameRoot, "ARKOS.DMP", nullptr) != nullptr &&
-           JoinStrings(dump.savedDump, gameRoot, "arkos_", base, ".dmp", nullptr) != nullptr;
+    return JoinStrings(dump.liveDump, gameRoot, kLiveDumpName, nullptr) != nullptr &&
+           JoinStrings(dump.savedDump, gameRoot, kSavedDumpPrefix, base, kSavedDumpExtension, nullptr) != nullptr;
 }
 
 void PlaceSavedDump(const DumpFiles& dump, const char* gameSettingsFile)
@@ -63,7 +64,7 @@ void PutDumpBack(const StartFacts& facts, RunJournal& journal, UndoOutcome& outc
         return;
     DumpFiles dump;
     if (!facts.FirstGeneration && NameDumpFiles(dump, facts.GameRoot, journal.base.c_str())) {
-        const std::string settings = SystemFile(facts, "Valdun.ini");
+        const std::string settings = SystemFile(facts, kGameSettingsName);
         bool kept = true;
         if (journal.gameStarting) {
             // The game ran: its dump is kept only after a normal end, which

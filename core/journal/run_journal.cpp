@@ -3,6 +3,8 @@
 #include <charconv>
 #include <initializer_list>
 
+#include "core/platform/text_routines.h"
+
 namespace {
 
 constexpr std::string_view kHeader = "ValdunStarter run journal ";
@@ -256,15 +258,6 @@ bool IsSeparator(char c)
     return c == '\\' || c == '/';
 }
 
-std::string_view NamePart(std::string_view path)
-{
-    for (std::size_t i = path.size(); i-- > 0;) {
-        if (IsSeparator(path[i]) || path[i] == ':')
-            return path.substr(i + 1);
-    }
-    return path;
-}
-
 } // namespace
 
 std::string JournalFilePath(const RunJournal& journal, std::string_view stored, const char* gameRoot,
@@ -273,7 +266,7 @@ std::string JournalFilePath(const RunJournal& journal, std::string_view stored, 
     if (stored.empty())
         return {};
     if (journal.version < 2)
-        return std::string(systemDir) + std::string(NamePart(stored));
+        return std::string(systemDir) + std::string(FileNamePart(stored));
     const bool full = (stored.size() > 1 && stored[1] == ':') || IsSeparator(stored[0]);
     return full ? std::string(stored) : std::string(gameRoot) + std::string(stored);
 }
@@ -295,6 +288,6 @@ std::string GameFolderOf(const char* systemDir)
     std::string_view folder(systemDir);
     while (!folder.empty() && IsSeparator(folder.back()))
         folder.remove_suffix(1);
-    const std::string_view name = NamePart(folder);
+    const std::string_view name = FileNamePart(folder);
     return std::string(folder.substr(0, folder.size() - name.size()));
 }

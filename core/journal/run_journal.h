@@ -80,11 +80,10 @@ std::string JournalRelativePath(std::string_view path, const char* gameRoot);
 // with its own separator.
 std::string GameFolderOf(const char* systemDir);
 
-// The journal's file in SystemDir (run_journal_win.cpp), replaced in one step
-// on every update so that a crash at any moment leaves either the old or the
-// new journal whole. Saving and reading try a file held by another program
-// again for a moment.
-inline constexpr char kRunJournalName[] = "ValdunStarter.run";
+// The journal's file, kRunJournalName in SystemDir (run_journal_win.cpp), is
+// replaced in one step on every update so that a crash at any moment leaves
+// either the old or the new journal whole. Saving and reading try a file held
+// by another program again for a moment.
 
 // The journal's full path.
 std::string RunJournalPath(const char* systemDir);

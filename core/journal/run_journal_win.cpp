@@ -4,35 +4,15 @@
 
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/held_file.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/owned_handles.h"
 
 namespace {
 
-// A scanner or a backup program holds a fresh file only for a moment.
-constexpr DWORD kHeldWaitMs = 2000;
-constexpr DWORD kHeldRetryMs = 50;
-
 std::string JournalPath(const char* systemDir, const char* suffix = "")
 {
     return std::string(systemDir) + kRunJournalName + suffix;
-}
-
-// Takes step again while the file it works on is held by another program,
-// for a bounded time; replacing, a denied access may mean that too. False
-// with the system's reason in error.
-template <typename Step>
-bool TryWhileHeld(Step step, unsigned long& error, DWORD waitMs = kHeldWaitMs, bool replacing = false)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (step())
-            return true;
-        error = GetLastError();
-        const bool held = replacing ? MayBeHeldFileError(error) : IsHeldFileError(error);
-        if (!held || GetTickCount() - start >= waitMs)
-            return false;
-        Sleep(kHeldRetryMs);
-    }
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& text)
@@ -80,18 +60,18 @@ std::string RunJournalPath(const char* systemDir)
 
 bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned long& error, bool waitWhileHeld)
 {
-    const DWORD waitMs = waitWhileHeld ? kHeldWaitMs : 0;
+    const HeldFileWait& wait = waitWhileHeld ? kHeldJournalWait : kNoHeldWait;
     const std::string text = FormatRunJournal(journal);
     const std::string fresh = JournalPath(systemDir, ".new");
     const std::string path = JournalPath(systemDir);
-    if (!TryWhileHeld([&] { return WriteWholeFile(fresh, text); }, error, waitMs)) {
+    if (!TryWhileHeld([&] { return WriteWholeFile(fresh, text); }, wait, HeldErrors::Violations, error)) {
         FileSeam::DeleteFileA(fresh.c_str());
         return false;
     }
     if (TryWhileHeld([&] {
             return FileSeam::MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
                    FALSE;
-        }, error, waitMs, true))
+        }, wait, HeldErrors::ViolationsOrDenied, error))
         return true;
     FileSeam::DeleteFileA(fresh.c_str());
     return false;
@@ -107,7 +87,7 @@ JournalRead LoadRunJournal(const char* systemDir, RunJournal& journal, unsigned 
         return JournalRead::Unreadable;
     }
     std::string text;
-    if (!TryWhileHeld([&] { return ReadWholeFile(path, text); }, error))
+    if (!TryWhileHeld([&] { return ReadWholeFile(path, text); }, kHeldJournalWait, HeldErrors::Violations, error))
         return JournalRead::Unreadable;
     if (!ParseRunJournal(text, journal)) {
         error = ERROR_FILE_CORRUPT;
@@ -141,8 +121,8 @@ bool SetDamagedRunJournalAside(const char* systemDir, const std::string& name, u
 {
     const std::string path = JournalPath(systemDir);
     const std::string kept = std::string(systemDir) + name;
-    return TryWhileHeld(
-        [&] { return FileSeam::MoveFileExA(path.c_str(), kept.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE; }, error);
+    return TryWhileHeld([&] { return FileSeam::MoveFileExA(path.c_str(), kept.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE; },
+                        kHeldJournalWait, HeldErrors::Violations, error);
 }
 
 void RemoveRunJournalDraft(const char* systemDir)

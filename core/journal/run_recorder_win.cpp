@@ -2,6 +2,7 @@
 
 #include "core/journal/run_journal.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/file_time_win.h"
 #include "core/platform/profile.h"
 
 RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod)
@@ -13,7 +14,7 @@ RunRecorder::RunRecorder(const char* systemDir, const ModRecord& mod)
     FILETIME created, exited, kernel, user;
     journal_.starterProcessId = GetCurrentProcessId();
     if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
-        journal_.starterStartTime = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+        journal_.starterStartTime = FileTimeNumber(created);
 }
 
 bool RunRecorder::Begin()
@@ -30,8 +31,7 @@ bool RunRecorder::RecordDescriptorStep(DescriptorStep step, const char* baseFile
         WIN32_FILE_ATTRIBUTE_DATA data;
         if (FileSeam::GetFileAttributesExA(baseFile, GetFileExInfoStandard, &data)) {
             journal_.baseSize = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-            journal_.baseWriteTime = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
-                                     data.ftLastWriteTime.dwLowDateTime;
+            journal_.baseWriteTime = FileTimeNumber(data.ftLastWriteTime);
         }
     }
     journal_.descriptor = step;
@@ -104,7 +104,7 @@ bool RunRecorder::RecordGameStarted(const PROCESS_INFORMATION& game)
     if (!GetProcessTimes(game.hProcess, &created, &exited, &kernel, &user))
         return true;  // the name recorded before the start still finds it
     journal_.gameProcessId = game.dwProcessId;
-    journal_.gameStartTime = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    journal_.gameStartTime = FileTimeNumber(created);
     return Save();
 }
 

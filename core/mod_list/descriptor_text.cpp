@@ -37,16 +37,6 @@ int DecimalValue(const char* first, const char* last)
 
 } // namespace
 
-const char* FileNamePart(const char* path)
-{
-    const char* name = path;
-    for (const char* c = path; *c != '\0'; ++c) {
-        if (*c == '\\' || *c == '/')
-            name = c + 1;
-    }
-    return name;
-}
-
 void SplitArchiveList(const char* value, char* list, std::size_t room)
 {
     std::memset(list, 0, room);

@@ -1,17 +1,11 @@
-// Text work on mod descriptors that needs no Windows: the file name of a path,
-// the archive list, override lines, list picture values and row labels.
+// Text work on mod descriptors that needs no Windows: the archive list,
+// override lines, list picture values and row labels.
 #pragma once
 
 #include <cstddef>
 
-// The game's own descriptor: always the first row of the list.
-inline constexpr char kGameDescriptor[] = "ValdunGame.ini";
-
 // Room with which descriptor values are read: at most 4095 characters.
 constexpr std::size_t kDescriptorValueReadRoom = 4096;
-
-// The part of path after its last "\" or "/".
-const char* FileNamePart(const char* path);
 
 // Cuts a trailing ".ini" (any letter case) off a [MOD] Base value, which
 // names the descriptor without it: "ValdunGame.ini" means "ValdunGame".

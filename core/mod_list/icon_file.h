@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "core/platform/text_routines.h"
+#include "core/platform/path_room.h"
 
 // The first bytes of an icon (or cursor) file: reserved 0, then type 1 or 2.
 inline constexpr std::size_t kIconHeaderSize = 6;

@@ -3,6 +3,8 @@
 #include "core/platform/local_file_win.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_class.h"
+#include "core/platform/path_room.h"
+#include "core/platform/text_routines.h"
 
 #include <windows.h>
 

@@ -12,7 +12,9 @@
 #include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/icon_file.h"
 #include "core/mod_list/mod_list.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/profile.h"
 #include "resources/resource_ids.h"
 

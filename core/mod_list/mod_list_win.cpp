@@ -10,7 +10,9 @@
 #include "core/mod_list/list_pictures.h"
 #include "core/mod_list/mod_descriptor.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 
 namespace {

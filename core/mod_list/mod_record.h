@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/startup/command_line.h"
+#include "core/platform/path_room.h"
 
 // Marks a missing [FILES] ARKO key, and a setting that an override left alone.
 inline constexpr char InvalidMarker[] = "!<invalid>";

@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "core/platform/text_routines.h"
+#include "core/platform/path_room.h"
 
 // Nonzero when at least one directory entry matches path (* and ? allowed);
 // otherwise the last error says whether nothing matched or the look failed.
@@ -39,10 +39,12 @@ bool MakeUniqueFile(const char* folder, const char* prefix, char (&path)[kPathRo
 // Puts the data written to path on disk.
 bool FlushFileToDisk(const char* path);
 
-// Moves source to destination, replacing it. 0 when the source is missing;
-// 1 when both name the same file ignoring letter case; otherwise nonzero on
-// success. A failed move leaves both files as they were. After a failure the
-// last error says why (ERROR_ALREADY_EXISTS: a folder stands at destination).
+// Moves source to destination, replacing it; a destination held by another
+// program is tried again for a moment (kHeldMoveWait). 0 when the source is
+// missing; 1 when both name the same file ignoring letter case; otherwise
+// nonzero on success. A failed move leaves both files as they were. After a
+// failure the last error says why (ERROR_ALREADY_EXISTS: a folder stands at
+// destination).
 int MoveFileReplacing(const char* source, const char* destination);
 
 // False when the file exists but cannot be read now (last error says why).
@@ -50,12 +52,6 @@ bool CanReadFile(const char* path);
 
 // The file or its folder is not there.
 bool IsAbsentFileError(unsigned long error);
-
-// Sharing and lock violations: another program holds the file for now.
-bool IsHeldFileError(unsigned long error);
-// Those, or a denied access, which is how the platform refuses to replace or
-// delete a file that another program has open (and a protected folder).
-bool MayBeHeldFileError(unsigned long error);
 
 // After a file step failed with error on paths: true when waiting may help
 // (a file held by another program, a full disk, a folder not found that is

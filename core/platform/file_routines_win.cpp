@@ -7,35 +7,21 @@
 #include "core/platform/draft_replace.h"
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_seam_win.h"
+#include "core/platform/held_file.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 
 namespace {
-
-// A destination held open by a virus scanner or an indexer is often free again
-// a moment later; anything else will not change by waiting.
-constexpr int kMoveAttempts = 10;
-constexpr DWORD kMoveRetryDelayMs = 20;
 
 // Drafts are named as the platform names temporary files, with a prefix of
 // their own.
 constexpr char kDraftPrefix[] = "vsd";
 
-// Where the last part of path begins.
-const char* NameStart(const char* path)
-{
-    const char* name = path;
-    for (const char* c = path; *c != '\0'; ++c) {
-        if (*c == '\\' || *c == '/' || *c == ':')
-            name = c + 1;
-    }
-    return name;
-}
-
 // The folder part of path, with its separator; empty when path has none.
 std::string FolderOf(const char* path)
 {
-    return std::string(path, static_cast<std::size_t>(NameStart(path) - path));
+    return std::string(path, static_cast<std::size_t>(FileNamePart(path) - path));
 }
 
 // The steps of a change through a draft on disk.
@@ -87,7 +73,7 @@ private:
 
 bool ChangeThroughDraft(const char* destination, const std::function<bool(const char* draft)>& fill)
 {
-    if (destination == nullptr || *NameStart(destination) == '\0') {
+    if (destination == nullptr || *FileNamePart(destination) == '\0') {
         SetLastError(ERROR_INVALID_NAME);
         return false;
     }
@@ -134,11 +120,6 @@ bool IsAbsentFileError(unsigned long error)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-bool IsHeldFileError(unsigned long error)
-{
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-}
-
 int FileExists(const char* path)
 {
     if (path == nullptr || *path == '\0')
@@ -167,11 +148,6 @@ int CopyFileKeepTimes(const char* source, const char* destination, bool replace)
         return 0;
     BOOL timesSet = FileSeam::SetFileTime(file.get(), &created, &accessed, &written);
     return timesSet ? 1 : 0;
-}
-
-bool MayBeHeldFileError(unsigned long error)
-{
-    return IsHeldFileError(error) || error == ERROR_ACCESS_DENIED;
 }
 
 int CopyFileWhole(const char* source, const char* destination)
@@ -205,13 +181,11 @@ int MoveFileReplacing(const char* source, const char* destination)
 
     // Replace in one step, so that a failed move never leaves the destination
     // deleted while the source stays where it was.
-    for (int attempt = 1;; ++attempt) {
-        if (FileSeam::MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING))
-            return 1;
-        if (attempt == kMoveAttempts || !IsHeldFileError(GetLastError()))
-            return 0;
-        Sleep(kMoveRetryDelayMs);
-    }
+    unsigned long error = 0;
+    return TryWhileHeld([&] { return FileSeam::MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING) != FALSE; },
+                        kHeldMoveWait, HeldErrors::Violations, error)
+               ? 1
+               : 0;
 }
 
 bool CanReadFile(const char* path)
@@ -238,14 +212,10 @@ bool FolderOfFileExists(const char* path)
     char folder[kPathRoom];
     if (!CopyText(folder, path))
         return false;
-    char* end = nullptr;  // past the last separator, which stays: "C:\"
-    for (char* c = folder; *c != '\0'; ++c) {
-        if (*c == '\\' || *c == '/')
-            end = c + 1;
-    }
-    if (end == nullptr)
+    char* name = folder + (FileNamePart(folder) - folder);  // the separator stays: "C:\"
+    if (name == folder)
         return true;  // the current folder
-    *end = '\0';
+    *name = '\0';
     const DWORD attributes = FileSeam::GetFileAttributesA(folder);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }

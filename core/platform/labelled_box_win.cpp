@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/platform/message_box.h"
 #include "core/platform/owned_handles.h"
-#include "core/platform/system_message.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ int ShowLabelledBox(HWND owner, const std::string& text, UINT style, std::initia
     g_shownBox = nullptr;
     g_labels = &list;
     g_hook = SetWindowsHookExA(WH_CBT, BoxHook, nullptr, GetCurrentThreadId());
-    const int pressed = MessageBoxA(LiveOwner(owner), text.c_str(), kMessageCaption, style);
+    const int pressed = ShowOwnMessage(owner, text, style);
     if (g_hook != nullptr)
         UnhookWindowsHookEx(g_hook);
     g_hook = previousHook;

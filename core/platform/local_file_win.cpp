@@ -2,6 +2,7 @@
 
 #include "core/platform/file_seam_win.h"
 #include "core/platform/path_class.h"
+#include "core/platform/path_room.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "core/platform/owned_handles.h"
-#include "core/platform/text_routines.h"
+#include "core/platform/path_room.h"
 
 // The full path of path when it may name a local file: a relative path (taken
 // from the current folder, which may itself lie on a share), or a drive path

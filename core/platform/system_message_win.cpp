@@ -19,21 +19,11 @@ std::string SystemReason(DWORD error)
     return text;
 }
 
-HWND LiveOwner(HWND owner)
-{
-    return owner != nullptr && IsWindow(owner) ? owner : nullptr;
-}
-
-int ShowOwnMessage(HWND owner, const std::string& text, UINT style)
-{
-    return MessageBoxA(LiveOwner(owner), text.c_str(), kMessageCaption, style);
-}
-
 void ShowSystemMessage(HWND owner, DWORD error, const char* caption, UINT icon)
 {
     const std::string text = SystemMessageText(error);
     if (!text.empty())
-        MessageBoxA(LiveOwner(owner), text.c_str(), caption, icon | MB_OK);
+        ShowOwnMessage(owner, text, icon | MB_OK, caption);
 }
 
 int ShowFileMessage(HWND owner, const char* file, DWORD error, UINT style)
@@ -41,5 +31,5 @@ int ShowFileMessage(HWND owner, const char* file, DWORD error, UINT style)
     std::string message = file;
     if (const std::string text = SystemMessageText(error); !text.empty())
         message += "\n\n" + text;
-    return MessageBoxA(LiveOwner(owner), message.c_str(), kMessageCaption, style);
+    return ShowOwnMessage(owner, message, style);
 }

@@ -110,3 +110,15 @@ bool EndsWithNoCase(const char* text, const char* suffix)
     }
     return true;
 }
+
+std::string_view FileNamePart(std::string_view path)
+{
+    const std::size_t separator = path.find_last_of("\\/:");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+const char* FileNamePart(const char* path)
+{
+    const std::string_view whole(path);
+    return path + (whole.size() - FileNamePart(whole).size());
+}

@@ -4,8 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
-
-constexpr std::size_t kPathRoom = 260;  // MAX_PATH: 259 characters and the terminator
+#include <string_view>
 
 // Copies the first text into buffer, then appends the others, stopping at the
 // first null entry. Returns buffer, or null when buffer or the first text is
@@ -49,3 +48,10 @@ bool CopyText(char (&buffer)[Room], const char* source)
 {
     return CopyText(buffer, Room, source);
 }
+
+// The file-name part of path: what follows its last "\", "/" or ":", as the
+// platform reads a path ("C:x" names "x" in drive C's current folder,
+// "\\server\share\x" names "x"). Empty when path ends in one of them
+// ("dir\"); path itself when it has none.
+const char* FileNamePart(const char* path);
+std::string_view FileNamePart(std::string_view path);

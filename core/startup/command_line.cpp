@@ -1,10 +1,10 @@
 #include "core/startup/command_line.h"
 
+#include "core/platform/installation_files.h"
+#include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 
 namespace {
-
-constexpr char kDefaultDescriptor[] = "ValdunGame.ini";
 
 bool IsBlankOrControl(char c)
 {
@@ -37,7 +37,7 @@ const char* SkipProgramName(const char* commandLine)
 StartOptions ReadStartOptions(const char* rest)
 {
     StartOptions options{};
-    CopyText(options.preselectedDescriptor, kDefaultDescriptor);
+    CopyText(options.preselectedDescriptor, kGameDescriptor);
     if (rest == nullptr || *rest == '\0')
         return options;
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "core/platform/text_routines.h"
+#include "core/platform/path_room.h"
 
 // Returns the command-line rest: the text behind the program name (quoted or
 // not) and the blanks that follow it. Never null for a non-null line.

@@ -8,8 +8,6 @@
 
 #include "core/platform/owned_handles.h"
 
-inline constexpr char kInstallationLockName[] = "ValdunStarter.lock";
-
 class InstallationLock {
 public:
     InstallationLock() = default;

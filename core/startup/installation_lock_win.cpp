@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "core/platform/installation_files.h"
+#include "core/platform/path_room.h"
 #include "core/platform/text_routines.h"
 #include "core/startup/second_starter.h"
 
@@ -18,12 +20,10 @@ std::string LockFilePath()
     const DWORD length = GetModuleFileNameA(nullptr, path, kPathRoom);
     if (length == 0 || length >= kPathRoom)
         return {};
-    std::string folder(path, length);
-    const std::size_t separator = folder.find_last_of("\\/");
-    if (separator == std::string::npos)
+    const char* name = FileNamePart(path);
+    if (name == path)
         return {};
-    folder.resize(separator + 1);
-    return folder + kInstallationLockName;
+    return std::string(path, static_cast<std::size_t>(name - path)) + kInstallationLockName;
 }
 
 // True when path still names the file that file holds.

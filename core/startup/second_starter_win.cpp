@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/platform/message_box.h"
 #include "core/platform/system_message.h"
 
 void RefuseSecondStarter()

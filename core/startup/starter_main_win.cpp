@@ -9,7 +9,9 @@
 #include "core/game_run/run_recovery.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/folder_identity.h"
+#include "core/platform/installation_files.h"
 #include "core/platform/owned_handles.h"
+#include "core/platform/path_room.h"
 #include "core/platform/system_libraries.h"
 #include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
@@ -91,12 +93,8 @@ void FindDirectories()
     DWORD length = GetModuleFileNameA(nullptr, path, kPathRoom);
     if (length == 0 || length >= kPathRoom)
         path[0] = '\0';
-    for (DWORD i = length; i-- > 0;) {
-        if (path[i] == '\\' || path[i] == '/') {
-            path[i + 1] = '\0';
-            break;
-        }
-    }
+    if (char* name = path + (FileNamePart(path) - path); name != path)
+        *name = '\0';
     if (path[0] != '\0')
         SetCurrentDirectoryA(path);
 
@@ -104,7 +102,7 @@ void FindDirectories()
     // Only a second-generation game that is surely absent makes the first
     // generation: a look that failed otherwise would make a recovery skip
     // the saved dump.
-    g_state.Facts.FirstGeneration = !FileExists("Valdun2.exe") && GetLastError() == ERROR_FILE_NOT_FOUND;
+    g_state.Facts.FirstGeneration = !FileExists(kSecondGenerationGame) && GetLastError() == ERROR_FILE_NOT_FOUND;
     std::size_t end = lstrlenA(g_state.Facts.SystemDir);
     if (end == 0 || g_state.Facts.SystemDir[end - 1] != '\\')
         AppendStrings(g_state.Facts.SystemDir, "\\");

@@ -1,3 +1,4 @@
+#include "core/platform/path_room.h"
 #include "core/startup/command_line.h"
 #include "core/startup/guard_name.h"
 

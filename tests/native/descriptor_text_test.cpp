@@ -289,25 +289,6 @@ INSTANTIATE_TEST_SUITE_P(Labels, PlayerLabelTest,
                                          PlayerLabelCase{" \\'00", " "},
                                          PlayerLabelCase{" Before\\'00After", " Before"}));
 
-struct FileNameCase {
-    const char* path;
-    const char* name;
-};
-
-class FileNamePartTest : public testing::TestWithParam<FileNameCase> {};
-
-TEST_P(FileNamePartTest, TakesTextAfterLastSlash)
-{
-    EXPECT_STREQ(FileNamePart(GetParam().path), GetParam().name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, FileNamePartTest,
-                         testing::Values(FileNameCase{"C:\\Game\\System\\MyMod.ini", "MyMod.ini"},
-                                         FileNameCase{"C:\\My Game/System\\x.ini", "x.ini"},
-                                         FileNameCase{"C:/Game/y.ini", "y.ini"},
-                                         FileNameCase{"z.ini", "z.ini"},
-                                         FileNameCase{"C:\\Game\\", ""}));
-
 // A Base written with ".ini", as users write it, names the same descriptor.
 TEST(DropIniExtension, CutsOneTrailingExtensionInAnyCase)
 {

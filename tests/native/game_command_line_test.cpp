@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_run/game_command_line.h"
+#include "core/platform/path_room.h"
 
 namespace {
 

@@ -143,3 +143,47 @@ TEST(EndsWithNoCase, ComparesTheTailWithoutLetterCase)
 }
 
 } // namespace
+
+namespace {
+
+struct FileNameCase {
+    const char* path;
+    const char* name;
+};
+
+void PrintTo(const FileNameCase& c, std::ostream* os)
+{
+    *os << '"' << c.path << '"';
+}
+
+class FileNamePartTest : public testing::TestWithParam<FileNameCase> {};
+
+TEST_P(FileNamePartTest, TakesTextAfterLastSeparator)
+{
+    EXPECT_STREQ(FileNamePart(GetParam().path), GetParam().name);
+    EXPECT_EQ(FileNamePart(std::string_view(GetParam().path)), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FileNamePartTest,
+                         testing::Values(FileNameCase{"C:\\Game\\System\\MyMod.ini", "MyMod.ini"},
+                                         FileNameCase{"C:\\My Game/System\\x.ini", "x.ini"},
+                                         FileNameCase{"C:/Game/y.ini", "y.ini"},
+                                         FileNameCase{"a/b", "b"},
+                                         FileNameCase{"z.ini", "z.ini"},
+                                         FileNameCase{"C:\\Game\\", ""},
+                                         FileNameCase{"dir\\", ""},
+                                         FileNameCase{"C:name", "name"},
+                                         FileNameCase{"C:", ""},
+                                         FileNameCase{"\\\\server\\share\\x", "x"},
+                                         FileNameCase{"\\\\server\\share", "share"},
+                                         FileNameCase{"x.ini:stream", "stream"},
+                                         FileNameCase{"", ""}));
+
+// A view ends where it ends, not at a terminator further on.
+TEST(FileNamePart, ViewStopsAtItsEnd)
+{
+    const std::string_view path("C:\\Game\\System\\x.ini", 14);
+    EXPECT_EQ(FileNamePart(path), "System");
+}
+
+} // namespace

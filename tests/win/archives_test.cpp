@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/path_room.h"
 #include "temp_folder.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/platform/file_routines.h"
+#include "core/platform/held_file.h"
 #include "core/platform/profile.h"
 #include "temp_folder.h"
 

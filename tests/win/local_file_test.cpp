@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/mod_list/icon_file.h"
+#include "core/platform/path_room.h"
 #include "temp_folder.h"
 
 namespace {
