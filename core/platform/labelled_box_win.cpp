@@ -15,14 +15,13 @@ HWND g_shownBox = nullptr;
 
 int TextWidth(HWND button, const std::string& text)
 {
-    HDC dc = GetDC(button);
-    if (dc == nullptr)
+    const WindowDc dc(button);
+    if (dc.get() == nullptr)
         return 0;
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(button, WM_GETFONT, 0, 0)));
+    HGDIOBJ old = SelectObject(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageA(button, WM_GETFONT, 0, 0)));
     SIZE size = {0, 0};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(button, dc);
+    GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc.get(), old);
     return size.cx;
 }
 
@@ -108,10 +107,12 @@ int ShowLabelledBox(HWND owner, const std::string& text, UINT style, std::initia
     const HWND previousBox = g_shownBox;
     g_shownBox = nullptr;
     g_labels = &list;
-    g_hook = SetWindowsHookExA(WH_CBT, BoxHook, nullptr, GetCurrentThreadId());
-    const int pressed = ShowOwnMessage(owner, text, style);
-    if (g_hook != nullptr)
-        UnhookWindowsHookEx(g_hook);
+    int pressed = 0;
+    {
+        const OwnedHook hook(SetWindowsHookExA(WH_CBT, BoxHook, nullptr, GetCurrentThreadId()));
+        g_hook = hook.get();
+        pressed = ShowOwnMessage(owner, text, style);
+    }
     g_hook = previousHook;
     g_labels = previousLabels;
     g_shownBox = previousBox;
