@@ -309,9 +309,11 @@ std::string Text(const char* text)
     return text != nullptr ? text : "<null>";
 }
 
-std::string AccessText(DWORD access, DWORD disposition)
+std::string AccessText(DWORD access, DWORD disposition, DWORD flags)
 {
-    std::string text = (access & (GENERIC_WRITE | FILE_WRITE_DATA)) != 0 ? "write"
+    // A folder opened to flush its names changes nothing.
+    std::string text = (flags & FILE_FLAG_BACKUP_SEMANTICS) != 0 && (access & GENERIC_WRITE) != 0 ? "folder"
+                       : (access & (GENERIC_WRITE | FILE_WRITE_DATA)) != 0                       ? "write"
                        : (access & FILE_WRITE_ATTRIBUTES) != 0          ? "attributes"
                                                                         : "read";
     switch (disposition) {
@@ -376,7 +378,7 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES
         Before(full);
         existed = ::GetFileAttributesA(full.c_str()) != INVALID_FILE_ATTRIBUTES;
     }
-    return Through(Call("CreateFileA", Text(path), AccessText(access, disposition)), INVALID_HANDLE_VALUE, [&] {
+    return Through(Call("CreateFileA", Text(path), AccessText(access, disposition, flags)), INVALID_HANDLE_VALUE, [&] {
         HANDLE file = ::CreateFileA(path, access, share, security, disposition, flags, pattern);
         if (file != INVALID_HANDLE_VALUE) {
             ThePlan().openFiles[file] = Text(path);

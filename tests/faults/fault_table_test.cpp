@@ -156,9 +156,17 @@ bool IsJournalFile(const SeamCall& call)
     return call.path.find(kJournalName) != std::string::npos || call.detail.find(kJournalName) != std::string::npos;
 }
 
+// A folder opened and flushed to put its names on the disk (a folder's path
+// ends with its separator).
+bool IsFolderFlush(const SeamCall& call)
+{
+    return (call.call == "CreateFileA" || call.call == "FlushFileBuffers") && !call.path.empty() &&
+           call.path.back() == '\\';
+}
+
 // The call that records the game as started: the second of the two journal
-// saves that stand side by side, with no other file call between them (the
-// one before the game's start and the one after it).
+// saves that stand side by side, with no other file call between them but
+// folder flushes (the one before the game's start and the one after it).
 long GameStartedCall(const std::vector<SeamCall>& calls)
 {
     long previousCommit = -1;
@@ -168,7 +176,7 @@ long GameStartedCall(const std::vector<SeamCall>& calls)
         if (previousCommit >= 0) {
             bool onlyJournal = true;
             for (std::size_t j = previousCommit + 1; j < i; ++j)
-                onlyJournal = onlyJournal && IsJournalFile(calls[j]);
+                onlyJournal = onlyJournal && (IsJournalFile(calls[j]) || IsFolderFlush(calls[j]));
             if (onlyJournal)
                 return calls[i].number;
         }
