@@ -47,7 +47,6 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -145,11 +144,14 @@ std::string FullPath(const std::string& path)
     return result;
 }
 
+// Appends a line to the record, keeping the last error for the core.
 void Record(const std::string& line)
 {
+    const DWORD error = GetLastError();
     PowerRecord& power = ThePlan().power;
     std::fprintf(power.record, "%s\n", line.c_str());
     std::fflush(power.record);
+    SetLastError(error);
 }
 
 // Writes bytes to a file of their own; returns its name.
@@ -184,12 +186,12 @@ std::string Number(const FILETIME& time)
     return std::to_string((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
 }
 
-// "ATTRIBUTES WRITTEN ACCESSED" of the file at path now, or of its absence.
 bool Attributes(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& data)
 {
     return ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) != 0;
 }
 
+// "WRITTEN<tab>ACCESSED" of the file at path now.
 std::string Times(const std::string& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -197,8 +199,17 @@ std::string Times(const std::string& path)
     return Number(data.ftLastWriteTime) + "\t" + Number(data.ftLastAccessTime);
 }
 
-// Records the state of path before this process first changes it.
-void Before(const std::string& path)
+// "ATTRIBUTES<tab>WRITTEN<tab>ACCESSED" of the file at path now.
+std::string Stamp(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    Attributes(path, data);
+    return std::to_string(data.dwFileAttributes) + "\t" + Times(path);
+}
+
+// Records the state of path before this process first changes it (or, for
+// a file the platform made just now, its absence).
+void Before(const std::string& path, bool madeJustNow = false)
 {
     PowerRecord& power = ThePlan().power;
     std::string key = path;
@@ -207,7 +218,7 @@ void Before(const std::string& path)
     if (!power.seen.insert(key).second)
         return;
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!Attributes(path, data)) {
+    if (madeJustNow || !Attributes(path, data)) {
         Record("image\t" + path + "\tabsent");
         return;
     }
@@ -215,6 +226,17 @@ void Before(const std::string& path)
     Record("image\t" + path + (folder ? "\tdir\t" : "\tfile\t") + std::to_string(data.dwFileAttributes) + "\t" +
            Number(data.ftLastWriteTime) + "\t" + Number(data.ftLastAccessTime) + "\t" +
            (folder ? std::string("-") : Blob(ReadWhole(path))));
+}
+
+// The full path of a file a call is about to change, its state before
+// recorded; empty when nothing is recorded.
+std::string Changing(LPCSTR path)
+{
+    if (!Recording() || path == nullptr)
+        return {};
+    const std::string full = FullPath(path);
+    Before(full);
+    return full;
 }
 
 std::string HandleName(HANDLE file)
@@ -259,7 +281,7 @@ public:
         const bool kill = number_ == plan_.target && plan_.fault == Fault::Kill;
         Log(kill ? result + " kill" : result);
         if (kill) {
-            if (Recording())
+            if (Recording() && std::strcmp(plan_.faultName, "power") == 0)
                 Record("cut");
             TerminateProcess(GetCurrentProcess(), 9);
         }
@@ -340,13 +362,9 @@ std::string MoveFlags(DWORD flags)
 // MoveFileA (plain) and MoveFileExA, logged under the name the core called.
 BOOL Move(LPCSTR source, LPCSTR destination, DWORD flags, bool plain)
 {
-    const bool recording = Recording() && source != nullptr && destination != nullptr;
-    const std::string from = recording ? FullPath(source) : std::string();
-    const std::string to = recording ? FullPath(destination) : std::string();
-    if (recording) {
-        Before(from);
-        Before(to);
-    }
+    const std::string from = Changing(source);
+    const std::string to = Changing(destination);
+    const bool recording = !from.empty() && !to.empty();
     Call call(plain ? "MoveFileA" : "MoveFileExA", Text(source), Text(destination));
     if (!plain)
         call.found(MoveFlags(flags));
@@ -372,26 +390,18 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES
                                      FILE_WRITE_ATTRIBUTES)) != 0 ||
                           disposition == CREATE_ALWAYS || disposition == CREATE_NEW || disposition == OPEN_ALWAYS ||
                           disposition == TRUNCATE_EXISTING);
-    const std::string full = changes ? FullPath(path) : std::string();
-    bool existed = false;
-    if (changes) {
-        Before(full);
-        existed = ::GetFileAttributesA(full.c_str()) != INVALID_FILE_ATTRIBUTES;
-    }
+    const std::string full = changes ? Changing(path) : std::string();
+    const bool existed = changes && ::GetFileAttributesA(full.c_str()) != INVALID_FILE_ATTRIBUTES;
     return Through(Call("CreateFileA", Text(path), AccessText(access, disposition, flags)), INVALID_HANDLE_VALUE, [&] {
         HANDLE file = ::CreateFileA(path, access, share, security, disposition, flags, pattern);
         if (file != INVALID_HANDLE_VALUE) {
             ThePlan().openFiles[file] = Text(path);
             if (changes) {
-                const DWORD error = GetLastError();
-                WIN32_FILE_ATTRIBUTE_DATA data{};
-                Attributes(full, data);
                 if (!existed)
-                    Record("create\t" + full + "\t" + std::to_string(data.dwFileAttributes) + "\t" + Times(full));
+                    Record("create\t" + full + "\t" + Stamp(full));
                 Record("open\t" + full + "\t" + HandleName(file));
                 if (existed && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING))
                     Record("truncate\t" + HandleName(file) + "\t" + Times(full));
-                SetLastError(error);
             }
         }
         return file;
@@ -413,12 +423,10 @@ BOOL WriteFile(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAP
         const DWORD low = Recording() ? ::SetFilePointer(file, 0, &high, FILE_CURRENT) : 0;
         const BOOL done = ::WriteFile(file, data, cut, written, overlapped);
         if (done && Recording()) {
-            const DWORD error = GetLastError();
             const unsigned long long offset = (static_cast<unsigned long long>(static_cast<DWORD>(high)) << 32) | low;
             const DWORD count = written != nullptr ? *written : cut;
             Record("write\t" + HandleName(file) + "\t" + std::to_string(offset) + "\t" +
                    Blob(std::string(static_cast<const char*>(data), count)) + "\t" + Times(FullPath(PathOf(file))));
-            SetLastError(error);
         }
         return done;
     });
@@ -481,17 +489,11 @@ DWORD GetFileType(HANDLE file)
 
 BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists)
 {
-    const std::string to = Recording() && destination != nullptr ? FullPath(destination) : std::string();
-    if (!to.empty())
-        Before(to);
+    const std::string to = Changing(destination);
     return Through(Call("CopyFileA", Text(source), Text(destination)), kFailed, [&] {
         const BOOL done = ::CopyFileA(source, destination, failIfExists);
-        if (done && !to.empty()) {
-            WIN32_FILE_ATTRIBUTE_DATA data{};
-            Attributes(to, data);
-            Record("copy\t" + FullPath(source) + "\t" + to + "\t" + std::to_string(data.dwFileAttributes) + "\t" +
-                   Times(to) + "\t" + Blob(ReadWhole(to)));
-        }
+        if (done && !to.empty())
+            Record("copy\t" + FullPath(source) + "\t" + to + "\t" + Stamp(to) + "\t" + Blob(ReadWhole(to)));
         return done;
     });
 }
@@ -508,9 +510,7 @@ BOOL MoveFileExA(LPCSTR source, LPCSTR destination, DWORD flags)
 
 BOOL DeleteFileA(LPCSTR path)
 {
-    const std::string full = Recording() && path != nullptr ? FullPath(path) : std::string();
-    if (!full.empty())
-        Before(full);
+    const std::string full = Changing(path);
     return Through(Call("DeleteFileA", Text(path)), kFailed, [&] {
         const BOOL done = ::DeleteFileA(path);
         if (done && !full.empty())
@@ -521,9 +521,7 @@ BOOL DeleteFileA(LPCSTR path)
 
 BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES security)
 {
-    const std::string full = Recording() && path != nullptr ? FullPath(path) : std::string();
-    if (!full.empty())
-        Before(full);
+    const std::string full = Changing(path);
     return Through(Call("CreateDirectoryA", Text(path)), kFailed, [&] {
         const BOOL done = ::CreateDirectoryA(path, security);
         if (done && !full.empty())
@@ -570,16 +568,11 @@ BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID data
 
 BOOL SetFileAttributesA(LPCSTR path, DWORD attributes)
 {
-    const std::string full = Recording() && path != nullptr ? FullPath(path) : std::string();
-    if (!full.empty())
-        Before(full);
+    const std::string full = Changing(path);
     return Through(Call("SetFileAttributesA", Text(path), std::to_string(attributes)), kFailed, [&] {
         const BOOL done = ::SetFileAttributesA(path, attributes);
-        if (done && !full.empty()) {
-            WIN32_FILE_ATTRIBUTE_DATA data{};
-            Attributes(full, data);
-            Record("attributes\t" + full + "\t" + std::to_string(data.dwFileAttributes));
-        }
+        if (done && !full.empty())
+            Record("attributes\t" + full + "\t" + std::to_string(::GetFileAttributesA(full.c_str())));
         return done;
     });
 }
@@ -593,13 +586,9 @@ UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR name)
             call.found(name);
             // With no number of its own asked for, the platform creates the file.
             if (unique == 0 && Recording()) {
-                const DWORD error = GetLastError();
                 const std::string full = FullPath(name);
-                Before(full);  // recorded as absent: the platform made it just now
-                WIN32_FILE_ATTRIBUTE_DATA data{};
-                Attributes(full, data);
-                Record("create\t" + full + "\t" + std::to_string(data.dwFileAttributes) + "\t" + Times(full));
-                SetLastError(error);
+                Before(full, true);
+                Record("create\t" + full + "\t" + Stamp(full));
             }
         }
         return number;
@@ -659,16 +648,11 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     Call call("WritePrivateProfileStringA", Text(path), flush ? std::string("flush") : Text(section) + "|" + Text(key));
     if (call.injectedFailure())
         return FALSE;
-    const std::string full = Recording() && path != nullptr && !flush ? FullPath(path) : std::string();
-    if (!full.empty())
-        Before(full);
+    const std::string full = flush ? std::string() : Changing(path);
     BOOL done = ::WritePrivateProfileStringA(section, key, value, path);
     // The platform rewrites the file, and flushes nothing to the disk.
-    if (done && !full.empty()) {
-        const DWORD error = GetLastError();
+    if (done && !full.empty())
         Record("profile\t" + full + "\t" + Blob(ReadWhole(full)) + "\t" + Times(full));
-        SetLastError(error);
-    }
     call.finish(done || flush);
     return done;
 }

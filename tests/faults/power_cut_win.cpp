@@ -73,6 +73,11 @@ std::string FreshPowerFolder(const std::string& installationRoot)
 bool CutPower(const std::string& powerFolder, const CutChoice& choice, int& changed, std::string& why)
 {
     const std::string record = ReadText(powerFolder + "record.txt");
+    // Without the cut in its record, the case would prove nothing.
+    if (record.find("\ncut\n") == std::string::npos) {
+        why = "the seam recorded no power cut";
+        return false;
+    }
     auto blob = [&](const std::string& name) { return ReadText(powerFolder + name); };
     DiskState cut;
     DiskState left;
