@@ -491,10 +491,11 @@ INSTANTIATE_TEST_SUITE_P(Generations, FaultTableTest, testing::ValuesIn(AllSlice
 // The same tables, with a power cut at each call.
 class PowerTableTest : public FaultTableTest {
 protected:
-    // The sample: every 30th call, on both kinds of media, seed 2 only.
+    // The sample: every tenth call (others than the fault table's sample
+    // kills), on both kinds of media, in one random state.
     static bool InPowerSample(long number, unsigned seed)
     {
-        return FullTable("STARTER_POWER_TABLE") || (number % 30 == 7 && seed == 2);
+        return FullTable("STARTER_POWER_TABLE") || (number % 10 == 5 && seed == 2);
     }
 };
 

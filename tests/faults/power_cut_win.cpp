@@ -74,7 +74,7 @@ bool CutPower(const std::string& powerFolder, const CutChoice& choice, int& chan
 {
     const std::string record = ReadText(powerFolder + "record.txt");
     // Without the cut in its record, the case would prove nothing.
-    if (record.find("\ncut\n") == std::string::npos) {
+    if (("\n" + record).find("\ncut\n") == std::string::npos) {
         why = "the seam recorded no power cut";
         return false;
     }
