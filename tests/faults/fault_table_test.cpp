@@ -331,7 +331,16 @@ protected:
         const TableCase& c = GetParam();
         GameInstallation installation(StarterBuild::Player);
         LayOut(installation, c.firstGeneration);
-        const std::string powerFolder = cut != nullptr ? FreshPowerFolder(installation.root()) : std::string();
+        // The seam's record lies beside the installation, and goes with it.
+        struct Record {
+            std::string folder;
+            ~Record()
+            {
+                if (!folder.empty())
+                    RemoveTree(folder);
+            }
+        } record{cut != nullptr ? FreshPowerFolder(installation.root()) : std::string()};
+        const std::string& powerFolder = record.folder;
         std::vector<std::string> told;
         // A start that did not start, or that ended otherwise than by the
         // seam's kill or its own exit (a crash), fails the case.
@@ -374,7 +383,6 @@ protected:
             if (!CutPower(powerFolder, *cut, changed, why))
                 return "the power cut could not be played: " + why;
             how = std::to_string(changed) + (changed == 1 ? " path" : " paths") + " taken back";
-            RemoveTree(powerFolder);
         }
         note(RunStarter(installation, "", ""), false);
         if (!ended.empty())
