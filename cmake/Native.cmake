@@ -15,9 +15,10 @@ target_compile_options(starter_portable PRIVATE ${STARTER_WARNINGS})
 file(GLOB NATIVE_TEST_SOURCES CONFIGURE_DEPENDS tests/native/*.cpp)
 # The picture strip's encoder is tested here too; the generator itself runs in
 # the Windows build. So is the reader of the fault build's file-call log, whose
-# rules the fault tests apply under Wine, and the explorer's cases.
+# rules the fault tests apply under Wine, the disk states of the power-cut
+# table, and the explorer's cases.
 add_executable(native_tests ${NATIVE_TEST_SOURCES} resources/pictures/rle8.cpp tests/faults/seam_log.cpp
-               tests/explore/explore_case.cpp)
+               tests/faults/power_cut.cpp tests/explore/explore_case.cpp)
 target_include_directories(native_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(native_tests PRIVATE starter_portable GTest::gtest_main GTest::gmock)
 target_compile_options(native_tests PRIVATE ${STARTER_WARNINGS})

@@ -15,6 +15,29 @@ std::string JournalPath(const char* systemDir, const char* suffix = "")
     return std::string(systemDir) + kRunJournalName + suffix;
 }
 
+// Puts a folder's names (files made, moved or removed in it) on the disk.
+// On FAT32 and exFAT (SD cards, USB sticks) nothing else makes a move or a
+// delete durable: not a flush of the file, and under Wine not
+// MOVEFILE_WRITE_THROUGH, which there is a plain rename. A folder that cannot
+// be flushed (no rights, a share that refuses) leaves the journal as safe as
+// the platform makes it: no error.
+void FlushFolder(const std::string& folder)
+{
+    OwnedFile handle(FileSeam::CreateFileA(folder.c_str(), GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (handle)
+        FileSeam::FlushFileBuffers(handle.get());
+}
+
+// The folders whose changes a journal may say are done: System (descriptors,
+// settings files and their drafts) and the game folder (the dumps).
+void FlushRecordedFolders(const char* systemDir)
+{
+    FlushFolder(systemDir);
+    FlushFolder(GameFolderOf(systemDir));
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& text)
 {
     OwnedFile owned(FileSeam::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
@@ -64,6 +87,9 @@ bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned l
     const std::string text = FormatRunJournal(journal);
     const std::string fresh = JournalPath(systemDir, ".new");
     const std::string path = JournalPath(systemDir);
+    // What the new journal says is done is on the disk before it, and it is
+    // there before the change it records is made: whatever a power cut keeps.
+    FlushRecordedFolders(systemDir);
     if (!TryWhileHeld([&] { return WriteWholeFile(fresh, text); }, wait, HeldErrors::Violations, error)) {
         FileSeam::DeleteFileA(fresh.c_str());
         return false;
@@ -71,8 +97,10 @@ bool SaveRunJournal(const char* systemDir, const RunJournal& journal, unsigned l
     if (TryWhileHeld([&] {
             return FileSeam::MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
                    FALSE;
-        }, wait, HeldErrors::ViolationsOrDenied, error))
+        }, wait, HeldErrors::ViolationsOrDenied, error)) {
+        FlushFolder(systemDir);
         return true;
+    }
     FileSeam::DeleteFileA(fresh.c_str());
     return false;
 }
@@ -98,6 +126,12 @@ JournalRead LoadRunJournal(const char* systemDir, RunJournal& journal, unsigned 
 
 bool RemoveRunJournal(const char* systemDir, unsigned long& error)
 {
+    // Every change the undo made is on the disk before the journal goes: the
+    // archives parked in Data\ and Data\modarko\ too.
+    const std::string data = GameFolderOf(systemDir) + kDataFolder;
+    FlushFolder(data);
+    FlushFolder(data + kParkFolder + "\\");
+    FlushRecordedFolders(systemDir);
     RemoveRunJournalDraft(systemDir);
     if (FileSeam::DeleteFileA(JournalPath(systemDir).c_str()))
         return true;

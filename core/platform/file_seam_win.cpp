@@ -10,15 +10,41 @@
 //                                the call fails with a sharing violation, a
 //                                denied access, a full disk or a missing path
 //                       short    a write writes half of its bytes and says so
+//                       power    as kill, for a power cut: the tests then take
+//                                back what the disk may not hold (below)
+//   STARTER_POWER_DIR   a folder (outside the installation) where each call
+//                       that changes the disk records what it changed, so that
+//                       a test can rewrite the installation into a state a
+//                       power cut may leave: "record.txt", one line a change,
+//                       fields separated by tabs, and a file for each byte
+//                       string. Before a file is first changed by this process,
+//                       its state (absent, file or folder; attributes; times;
+//                       content) is recorded; then, for each change:
+//                         create PATH ATTRIBUTES WRITTEN ACCESSED   a new file
+//                         open PATH HANDLE        a handle that may change it
+//                         truncate HANDLE WRITTEN ACCESSED
+//                         write HANDLE OFFSET BYTES WRITTEN ACCESSED
+//                         time HANDLE WRITTEN ACCESSED
+//                         flush HANDLE            FlushFileBuffers
+//                         move FROM TO WRITE-THROUGH(0|1)
+//                         copy FROM TO ATTRIBUTES WRITTEN ACCESSED BYTES
+//                         delete PATH / mkdir PATH / attributes PATH VALUE
+//                         profile PATH BYTES WRITTEN ACCESSED (the whole file after)
+//                         cut                     the power cut, after its call
+//                       Paths are full; a handle is "process:value"; times are
+//                       FILETIME numbers; BYTES names the file of the bytes.
 // Without these the calls go through unchanged.
 #ifdef STARTER_FILE_FAULTS
 
 #include "core/platform/file_seam_win.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -26,8 +52,17 @@ namespace {
 
 enum class Fault { None, Kill, Fail, ShortWrite };
 
+// The record of changes for a power cut (STARTER_POWER_DIR).
+struct PowerRecord {
+    std::string folder;  // with a trailing separator; empty: nothing recorded
+    FILE* record = nullptr;
+    std::set<std::string> seen;  // paths whose state before the first change is recorded
+    long blobs = 0;
+};
+
 struct Plan {
     FILE* log = nullptr;
+    PowerRecord power;
     long target = 0;
     Fault fault = Fault::None;
     DWORD error = 0;
@@ -41,6 +76,12 @@ Plan LoadPlan()
     Plan plan;
     if (const char* log = std::getenv("STARTER_FAULT_LOG"); log != nullptr && *log != '\0')
         plan.log = std::fopen(log, "ab");
+    if (const char* power = std::getenv("STARTER_POWER_DIR"); power != nullptr && *power != '\0') {
+        plan.power.folder = power;
+        if (plan.power.folder.back() != '\\' && plan.power.folder.back() != '/')
+            plan.power.folder += '\\';
+        plan.power.record = std::fopen((plan.power.folder + "record.txt").c_str(), "ab");
+    }
     const char* at = std::getenv("STARTER_FAULT_AT");
     const char* fault = std::getenv("STARTER_FAULT");
     if (at == nullptr || fault == nullptr)
@@ -52,6 +93,7 @@ Plan LoadPlan()
         DWORD error;
     } kFaults[] = {
         {"kill", Fault::Kill, 0},
+        {"power", Fault::Kill, 0},
         {"sharing", Fault::Fail, ERROR_SHARING_VIOLATION},
         {"access", Fault::Fail, ERROR_ACCESS_DENIED},
         {"full", Fault::Fail, ERROR_DISK_FULL},
@@ -79,6 +121,128 @@ std::string PathOf(HANDLE file)
     const Plan& plan = ThePlan();
     auto found = plan.openFiles.find(file);
     return found != plan.openFiles.end() ? found->second : "<handle>";
+}
+
+// The power record's parts. Its own file calls go to the platform directly,
+// outside the count.
+bool Recording()
+{
+    return ThePlan().power.record != nullptr;
+}
+
+std::string FullPath(const std::string& path)
+{
+    char full[MAX_PATH * 2];
+    const DWORD length = ::GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    std::string result = length > 0 && length < sizeof full ? std::string(full, length) : path;
+    for (char& ch : result) {
+        if (ch == '/')
+            ch = '\\';
+    }
+    while (result.size() > 3 && result.back() == '\\')
+        result.pop_back();
+    return result;
+}
+
+// Appends a line to the record, keeping the last error for the core.
+void Record(const std::string& line)
+{
+    const DWORD error = GetLastError();
+    PowerRecord& power = ThePlan().power;
+    std::fprintf(power.record, "%s\n", line.c_str());
+    std::fflush(power.record);
+    SetLastError(error);
+}
+
+// Writes bytes to a file of their own; returns its name.
+std::string Blob(const std::string& bytes)
+{
+    PowerRecord& power = ThePlan().power;
+    const std::string name = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++power.blobs) + ".bin";
+    if (FILE* file = std::fopen((power.folder + name).c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    return name;
+}
+
+std::string ReadWhole(const std::string& path)
+{
+    std::string bytes;
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char chunk[65536];
+    DWORD read = 0;
+    while (::ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0)
+        bytes.append(chunk, read);
+    CloseHandle(file);
+    return bytes;
+}
+
+std::string Number(const FILETIME& time)
+{
+    return std::to_string((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+
+bool Attributes(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& data)
+{
+    return ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) != 0;
+}
+
+// "WRITTEN<tab>ACCESSED" of the file at path now.
+std::string Times(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    Attributes(path, data);
+    return Number(data.ftLastWriteTime) + "\t" + Number(data.ftLastAccessTime);
+}
+
+// "ATTRIBUTES<tab>WRITTEN<tab>ACCESSED" of the file at path now.
+std::string Stamp(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    Attributes(path, data);
+    return std::to_string(data.dwFileAttributes) + "\t" + Times(path);
+}
+
+// Records the state of path before this process first changes it (or, for
+// a file the platform made just now, its absence).
+void Before(const std::string& path, bool madeJustNow = false)
+{
+    PowerRecord& power = ThePlan().power;
+    std::string key = path;
+    for (char& ch : key)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (!power.seen.insert(key).second)
+        return;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (madeJustNow || !Attributes(path, data)) {
+        Record("image\t" + path + "\tabsent");
+        return;
+    }
+    const bool folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    Record("image\t" + path + (folder ? "\tdir\t" : "\tfile\t") + std::to_string(data.dwFileAttributes) + "\t" +
+           Number(data.ftLastWriteTime) + "\t" + Number(data.ftLastAccessTime) + "\t" +
+           (folder ? std::string("-") : Blob(ReadWhole(path))));
+}
+
+// The full path of a file a call is about to change, its state before
+// recorded; empty when nothing is recorded.
+std::string Changing(LPCSTR path)
+{
+    if (!Recording() || path == nullptr)
+        return {};
+    const std::string full = FullPath(path);
+    Before(full);
+    return full;
+}
+
+std::string HandleName(HANDLE file)
+{
+    return std::to_string(GetCurrentProcessId()) + ":" +
+           std::to_string(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(file)));
 }
 
 // One call through the seam: numbered when it begins, logged when it ends.
@@ -116,8 +280,11 @@ public:
             result += " short";
         const bool kill = number_ == plan_.target && plan_.fault == Fault::Kill;
         Log(kill ? result + " kill" : result);
-        if (kill)
+        if (kill) {
+            if (Recording() && std::strcmp(plan_.faultName, "power") == 0)
+                Record("cut");
             TerminateProcess(GetCurrentProcess(), 9);
+        }
         SetLastError(error);
     }
 
@@ -164,9 +331,11 @@ std::string Text(const char* text)
     return text != nullptr ? text : "<null>";
 }
 
-std::string AccessText(DWORD access, DWORD disposition)
+std::string AccessText(DWORD access, DWORD disposition, DWORD flags)
 {
-    std::string text = (access & (GENERIC_WRITE | FILE_WRITE_DATA)) != 0 ? "write"
+    // A folder opened to flush its names changes nothing.
+    std::string text = (flags & FILE_FLAG_BACKUP_SEMANTICS) != 0 && (access & GENERIC_WRITE) != 0 ? "folder"
+                       : (access & (GENERIC_WRITE | FILE_WRITE_DATA)) != 0                       ? "write"
                        : (access & FILE_WRITE_ATTRIBUTES) != 0          ? "attributes"
                                                                         : "read";
     switch (disposition) {
@@ -190,6 +359,23 @@ std::string MoveFlags(DWORD flags)
     return text.empty() ? "plain" : text.substr(0, text.size() - 1);
 }
 
+// MoveFileA (plain) and MoveFileExA, logged under the name the core called.
+BOOL Move(LPCSTR source, LPCSTR destination, DWORD flags, bool plain)
+{
+    const std::string from = Changing(source);
+    const std::string to = Changing(destination);
+    const bool recording = !from.empty() && !to.empty();
+    Call call(plain ? "MoveFileA" : "MoveFileExA", Text(source), Text(destination));
+    if (!plain)
+        call.found(MoveFlags(flags));
+    return Through(call, kFailed, [&] {
+        const BOOL done = plain ? ::MoveFileA(source, destination) : ::MoveFileExA(source, destination, flags);
+        if (done && recording)
+            Record("move\t" + from + "\t" + to + "\t" + ((flags & MOVEFILE_WRITE_THROUGH) != 0 ? "1" : "0"));
+        return done;
+    });
+}
+
 } // namespace
 
 namespace FileSeam {
@@ -197,10 +383,27 @@ namespace FileSeam {
 HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
                    DWORD flags, HANDLE pattern)
 {
-    return Through(Call("CreateFileA", Text(path), AccessText(access, disposition)), INVALID_HANDLE_VALUE, [&] {
+    // Handles that may change a file (or flush a folder) are recorded for a
+    // power cut, with the file they made or emptied.
+    const bool changes = Recording() && path != nullptr &&
+                         ((access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA |
+                                     FILE_WRITE_ATTRIBUTES)) != 0 ||
+                          disposition == CREATE_ALWAYS || disposition == CREATE_NEW || disposition == OPEN_ALWAYS ||
+                          disposition == TRUNCATE_EXISTING);
+    const std::string full = changes ? Changing(path) : std::string();
+    const bool existed = changes && ::GetFileAttributesA(full.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return Through(Call("CreateFileA", Text(path), AccessText(access, disposition, flags)), INVALID_HANDLE_VALUE, [&] {
         HANDLE file = ::CreateFileA(path, access, share, security, disposition, flags, pattern);
-        if (file != INVALID_HANDLE_VALUE)
+        if (file != INVALID_HANDLE_VALUE) {
             ThePlan().openFiles[file] = Text(path);
+            if (changes) {
+                if (!existed)
+                    Record("create\t" + full + "\t" + Stamp(full));
+                Record("open\t" + full + "\t" + HandleName(file));
+                if (existed && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING))
+                    Record("truncate\t" + HandleName(file) + "\t" + Times(full));
+            }
+        }
         return file;
     });
 }
@@ -215,12 +418,28 @@ BOOL WriteFile(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAP
 {
     Call call("WriteFile", PathOf(file), std::to_string(size));
     const DWORD cut = call.shortWrite() ? size / 2 : size;
-    return Through(call, kFailed, [&] { return ::WriteFile(file, data, cut, written, overlapped); });
+    return Through(call, kFailed, [&] {
+        LONG high = 0;
+        const DWORD low = Recording() ? ::SetFilePointer(file, 0, &high, FILE_CURRENT) : 0;
+        const BOOL done = ::WriteFile(file, data, cut, written, overlapped);
+        if (done && Recording()) {
+            const unsigned long long offset = (static_cast<unsigned long long>(static_cast<DWORD>(high)) << 32) | low;
+            const DWORD count = written != nullptr ? *written : cut;
+            Record("write\t" + HandleName(file) + "\t" + std::to_string(offset) + "\t" +
+                   Blob(std::string(static_cast<const char*>(data), count)) + "\t" + Times(FullPath(PathOf(file))));
+        }
+        return done;
+    });
 }
 
 BOOL FlushFileBuffers(HANDLE file)
 {
-    return Through(Call("FlushFileBuffers", PathOf(file)), kFailed, [&] { return ::FlushFileBuffers(file); });
+    return Through(Call("FlushFileBuffers", PathOf(file)), kFailed, [&] {
+        const BOOL done = ::FlushFileBuffers(file);
+        if (done && Recording())
+            Record("flush\t" + HandleName(file));
+        return done;
+    });
 }
 
 DWORD GetFileSize(HANDLE file, LPDWORD high)
@@ -247,8 +466,12 @@ BOOL GetFileTime(HANDLE file, LPFILETIME created, LPFILETIME accessed, LPFILETIM
 
 BOOL SetFileTime(HANDLE file, const FILETIME* created, const FILETIME* accessed, const FILETIME* written)
 {
-    return Through(Call("SetFileTime", PathOf(file)), kFailed,
-                   [&] { return ::SetFileTime(file, created, accessed, written); });
+    return Through(Call("SetFileTime", PathOf(file)), kFailed, [&] {
+        const BOOL done = ::SetFileTime(file, created, accessed, written);
+        if (done && Recording())
+            Record("time\t" + HandleName(file) + "\t" + Times(FullPath(PathOf(file))));
+        return done;
+    });
 }
 
 BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information)
@@ -266,31 +489,45 @@ DWORD GetFileType(HANDLE file)
 
 BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists)
 {
-    return Through(Call("CopyFileA", Text(source), Text(destination)), kFailed,
-                   [&] { return ::CopyFileA(source, destination, failIfExists); });
+    const std::string to = Changing(destination);
+    return Through(Call("CopyFileA", Text(source), Text(destination)), kFailed, [&] {
+        const BOOL done = ::CopyFileA(source, destination, failIfExists);
+        if (done && !to.empty())
+            Record("copy\t" + FullPath(source) + "\t" + to + "\t" + Stamp(to) + "\t" + Blob(ReadWhole(to)));
+        return done;
+    });
 }
 
 BOOL MoveFileA(LPCSTR source, LPCSTR destination)
 {
-    return Through(Call("MoveFileA", Text(source), Text(destination)), kFailed,
-                   [&] { return ::MoveFileA(source, destination); });
+    return Move(source, destination, 0, true);
 }
 
 BOOL MoveFileExA(LPCSTR source, LPCSTR destination, DWORD flags)
 {
-    Call call("MoveFileExA", Text(source), Text(destination));
-    call.found(MoveFlags(flags));
-    return Through(call, kFailed, [&] { return ::MoveFileExA(source, destination, flags); });
+    return Move(source, destination, flags, false);
 }
 
 BOOL DeleteFileA(LPCSTR path)
 {
-    return Through(Call("DeleteFileA", Text(path)), kFailed, [&] { return ::DeleteFileA(path); });
+    const std::string full = Changing(path);
+    return Through(Call("DeleteFileA", Text(path)), kFailed, [&] {
+        const BOOL done = ::DeleteFileA(path);
+        if (done && !full.empty())
+            Record("delete\t" + full);
+        return done;
+    });
 }
 
 BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES security)
 {
-    return Through(Call("CreateDirectoryA", Text(path)), kFailed, [&] { return ::CreateDirectoryA(path, security); });
+    const std::string full = Changing(path);
+    return Through(Call("CreateDirectoryA", Text(path)), kFailed, [&] {
+        const BOOL done = ::CreateDirectoryA(path, security);
+        if (done && !full.empty())
+            Record("mkdir\t" + full);
+        return done;
+    });
 }
 
 HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA entry)
@@ -331,8 +568,13 @@ BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID data
 
 BOOL SetFileAttributesA(LPCSTR path, DWORD attributes)
 {
-    return Through(Call("SetFileAttributesA", Text(path), std::to_string(attributes)), kFailed,
-                   [&] { return ::SetFileAttributesA(path, attributes); });
+    const std::string full = Changing(path);
+    return Through(Call("SetFileAttributesA", Text(path), std::to_string(attributes)), kFailed, [&] {
+        const BOOL done = ::SetFileAttributesA(path, attributes);
+        if (done && !full.empty())
+            Record("attributes\t" + full + "\t" + std::to_string(::GetFileAttributesA(full.c_str())));
+        return done;
+    });
 }
 
 UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR name)
@@ -340,8 +582,15 @@ UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR name)
     Call call("GetTempFileNameA", Text(folder), Text(prefix));
     return Through(call, 0u, [&] {
         UINT number = ::GetTempFileNameA(folder, prefix, unique, name);
-        if (number != 0)
+        if (number != 0) {
             call.found(name);
+            // With no number of its own asked for, the platform creates the file.
+            if (unique == 0 && Recording()) {
+                const std::string full = FullPath(name);
+                Before(full, true);
+                Record("create\t" + full + "\t" + Stamp(full));
+            }
+        }
         return number;
     });
 }
@@ -399,7 +648,11 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     Call call("WritePrivateProfileStringA", Text(path), flush ? std::string("flush") : Text(section) + "|" + Text(key));
     if (call.injectedFailure())
         return FALSE;
+    const std::string full = flush ? std::string() : Changing(path);
     BOOL done = ::WritePrivateProfileStringA(section, key, value, path);
+    // The platform rewrites the file, and flushes nothing to the disk.
+    if (done && !full.empty())
+        Record("profile\t" + full + "\t" + Blob(ReadWhole(full)) + "\t" + Times(full));
     call.finish(done || flush);
     return done;
 }

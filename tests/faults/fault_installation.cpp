@@ -183,8 +183,6 @@ Launch RunStarter(const GameInstallation& installation, const char* arguments, c
     return launch;
 }
 
-namespace {
-
 std::string ReadText(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -192,6 +190,8 @@ std::string ReadText(const std::string& path)
     text << file.rdbuf();
     return text.str();
 }
+
+namespace {
 
 std::string LogPath(const GameInstallation& installation)
 {

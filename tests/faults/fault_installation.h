@@ -56,6 +56,9 @@ inline constexpr DWORD kKilledCode = 9;
 Launch RunStarter(const GameInstallation& installation, const char* arguments, const std::string& log,
                   const char* fault = nullptr, long at = 0);
 
-// The same, returning the calls the starter made.
+// A file's bytes; empty when it cannot be read.
+std::string ReadText(const std::string& path);
+
+// The same as RunStarter, returning the calls the starter made.
 std::vector<SeamCall> LoggedRun(const GameInstallation& installation, const char* arguments, Launch& launch,
                                 const char* fault = nullptr, long at = 0);

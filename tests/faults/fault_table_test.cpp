@@ -9,6 +9,13 @@
 // STARTER_FAULT_TABLE=full runs every call with every fault (scripts/test-
 // faults); otherwise a sample: every tenth call killed, and every call of
 // the second generation's undo failed with a sharing violation.
+//
+// The power-cut table (PowerTableTest, ctest label "power") cuts the power
+// instead: the starter ends at each call as it would at a kill, and then the
+// installation is rewritten into a state the disk may hold after a power cut
+// there (faults/power_cut.h), on ordered and on unordered media, in several
+// seeded states each (STARTER_POWER_SEEDS, default 3), before the next start.
+// STARTER_POWER_TABLE=full runs every call; otherwise a sample.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -24,6 +31,7 @@
 #include <vector>
 
 #include "faults/fault_installation.h"
+#include "faults/power_cut_win.h"
 #include "faults/seam_log.h"
 #include "support/game_run.h"
 #include "support/installation.h"
@@ -65,10 +73,17 @@ const KnownFailure* FindKnownFailure(const char* table, const SeamCall& call, co
     return nullptr;
 }
 
-bool FullTable()
+bool FullTable(const char* variable = "STARTER_FAULT_TABLE")
 {
-    const char* table = std::getenv("STARTER_FAULT_TABLE");
+    const char* table = std::getenv(variable);
     return table != nullptr && std::string(table) == "full";
+}
+
+unsigned PowerSeeds()
+{
+    const char* seeds = std::getenv("STARTER_POWER_SEEDS");
+    const long count = seeds != nullptr ? std::strtol(seeds, nullptr, 10) : 3;
+    return count >= 1 && count <= 1000 ? static_cast<unsigned>(count) : 3;
 }
 
 // STARTER_FAULT_CALLS=FIRST-LAST and STARTER_FAULT_KINDS=kill,path,...
@@ -141,9 +156,17 @@ bool IsJournalFile(const SeamCall& call)
     return call.path.find(kJournalName) != std::string::npos || call.detail.find(kJournalName) != std::string::npos;
 }
 
+// A folder opened and flushed to put its names on the disk (a folder's path
+// ends with its separator).
+bool IsFolderFlush(const SeamCall& call)
+{
+    return (call.call == "CreateFileA" || call.call == "FlushFileBuffers") && !call.path.empty() &&
+           call.path.back() == '\\';
+}
+
 // The call that records the game as started: the second of the two journal
-// saves that stand side by side, with no other file call between them (the
-// one before the game's start and the one after it).
+// saves that stand side by side, with no other file call between them but
+// folder flushes (the one before the game's start and the one after it).
 long GameStartedCall(const std::vector<SeamCall>& calls)
 {
     long previousCommit = -1;
@@ -153,7 +176,7 @@ long GameStartedCall(const std::vector<SeamCall>& calls)
         if (previousCommit >= 0) {
             bool onlyJournal = true;
             for (std::size_t j = previousCommit + 1; j < i; ++j)
-                onlyJournal = onlyJournal && IsJournalFile(calls[j]);
+                onlyJournal = onlyJournal && (IsJournalFile(calls[j]) || IsFolderFlush(calls[j]));
             if (onlyJournal)
                 return calls[i].number;
         }
@@ -299,12 +322,25 @@ protected:
     // comparison. Empty when it passes; otherwise what is wrong. A start
     // whose calls went another way than the run without a fault (seen once
     // under load) is told in strayed: the case then proved nothing of the call
-    // it names, whatever it found.
-    std::string RunCase(long number, const Fault& fault, std::string& how, std::string& strayed)
+    // it names, whatever it found. With cut, the fault is a power cut: the
+    // faulted starts record their changes, and the installation is rewritten
+    // into the state cut chooses before the next start.
+    std::string RunCase(long number, const Fault& fault, std::string& how, std::string& strayed,
+                        const CutChoice* cut = nullptr)
     {
         const TableCase& c = GetParam();
         GameInstallation installation(StarterBuild::Player);
         LayOut(installation, c.firstGeneration);
+        // The seam's record lies beside the installation, and goes with it.
+        struct Record {
+            std::string folder;
+            ~Record()
+            {
+                if (!folder.empty())
+                    RemoveTree(folder);
+            }
+        } record{cut != nullptr ? FreshPowerFolder(installation.root()) : std::string()};
+        const std::string& powerFolder = record.folder;
         std::vector<std::string> told;
         // A start that did not start, or that ended otherwise than by the
         // seam's kill or its own exit (a crash), fails the case.
@@ -326,8 +362,10 @@ protected:
         auto faulted = [&](const char* arguments, const std::vector<SeamCall>& expected,
                            const std::string& expectedRoot, const char* name, long at) {
             Launch launch;
+            SetEnvironmentVariableA("STARTER_POWER_DIR", cut != nullptr ? powerFolder.c_str() : nullptr);
             const std::vector<SeamCall> made = LoggedRun(installation, arguments, launch, name, at);
-            note(launch, std::string(name) == "kill");
+            SetEnvironmentVariableA("STARTER_POWER_DIR", nullptr);
+            note(launch, std::string(name) == "kill" || std::string(name) == "power");
             if (strayed.empty())
                 strayed = Stray(made, installation.root(), expected, expectedRoot, at);
         };
@@ -339,6 +377,13 @@ protected:
         }
         if (!ended.empty())
             return ended;
+        if (cut != nullptr) {
+            int changed = 0;
+            std::string why;
+            if (!CutPower(powerFolder, *cut, changed, why))
+                return "the power cut could not be played: " + why;
+            how = std::to_string(changed) + (changed == 1 ? " path" : " paths") + " taken back";
+        }
         note(RunStarter(installation, "", ""), false);
         if (!ended.empty())
             return ended;
@@ -348,7 +393,7 @@ protected:
         const bool silent = told.empty() ||
                             std::all_of(told.begin(), told.end(), [](const std::string& t) { return t[0] == '<'; });
         if (!told.empty()) {
-            how = "told \"" + told.front() + "\"";
+            how += std::string(how.empty() ? "" : ", ") + "told \"" + told.front() + "\"";
             for (char& ch : how) {
                 if (ch == '\r' || ch == '\n')
                     ch = ' ';
@@ -370,6 +415,52 @@ protected:
 
     const std::string& root() const { return GetParam().table == Table::Run ? runRoot_ : recoveryRoot_; }
 
+    struct Tally {
+        int passed = 0;
+        int failed = 0;
+        DWORD begin = GetTickCount();
+        void Print(const TableCase& c, int slices) const
+        {
+            std::printf("%s, slice %d of %d: %d passed, %d failed (%lu s)\n", c.name, c.slice + 1, slices, passed,
+                        failed, (GetTickCount() - begin) / 1000);
+        }
+    };
+
+    // Plays one case and prints its line. A case whose fault did not fall on
+    // its call runs again, at most twice; what a case finds wrong is never
+    // run again.
+    void Play(const SeamCall& call, const Fault& fault, const CutChoice* cut, const std::string& label, bool full,
+              Tally& tally)
+    {
+        std::string how;
+        std::string wrong;
+        std::string strayed;
+        std::string firstStray;
+        int tries = 0;
+        do {
+            how.clear();
+            strayed.clear();
+            wrong = RunCase(call.number, fault, how, strayed, cut);
+            if (firstStray.empty())
+                firstStray = strayed;
+        } while (wrong.empty() && !strayed.empty() && ++tries < 3);
+        if (wrong.empty() && !strayed.empty())
+            wrong = strayed;
+        else if (!firstStray.empty())
+            how += std::string(how.empty() ? "" : ", ") + "run again: " + firstStray;
+        (wrong.empty() ? tally.passed : tally.failed)++;
+        std::printf("call %ld, %s %s%s%s, %s: %s%s%s\n", call.number, call.call.c_str(),
+                    Shown(call.path, root()).c_str(), call.detail.empty() ? "" : " ",
+                    Shown(call.detail, root()).c_str(), label.c_str(), wrong.empty() ? "passed" : "FAILED: ",
+                    wrong.c_str(), how.empty() ? "" : (" (" + how + ")").c_str());
+        std::fflush(stdout);
+        const KnownFailure* known = wrong.empty() ? nullptr : FindKnownFailure(GetParam().name, call, label.c_str());
+        if (known != nullptr && !full)
+            std::printf("  known: %s\n", known->why);
+        else if (!wrong.empty())
+            ADD_FAILURE() << "call " << call.number << " " << call.call << ", " << label << ": " << wrong;
+    }
+
     std::string runRoot_;
     std::string recoveryRoot_;
     std::vector<SeamCall> runCalls_;
@@ -384,56 +475,63 @@ TEST_P(FaultTableTest, EveryCallEndedOrFailedLosesNothing)
     const int slices = SlicesInUse();
     std::printf("%s, slice %d of %d: %zu calls (the game's start recorded at call %ld)\n", c.name, c.slice + 1,
                 slices, calls().size(), gameStarted_);
-    int passed = 0;
-    int failed = 0;
+    Tally tally;
     int dealt = 0;
-    const DWORD begin = GetTickCount();
     for (const SeamCall& call : calls()) {
         for (const Fault& fault : kFaults) {
             if ((fault.writesOnly && call.call != "WriteFile") || !InSample(call.number, fault) ||
                 !InChosenCalls(call.number) || !IsChosenFault(fault))
                 continue;
-            if (dealt++ % slices != c.slice)
-                continue;
-            // A case whose fault did not fall on its call runs again, at most
-            // twice; what a case finds wrong is never run again.
-            std::string how;
-            std::string wrong;
-            std::string strayed;
-            std::string firstStray;
-            int tries = 0;
-            do {
-                how.clear();
-                strayed.clear();
-                wrong = RunCase(call.number, fault, how, strayed);
-                if (firstStray.empty())
-                    firstStray = strayed;
-            } while (wrong.empty() && !strayed.empty() && ++tries < 3);
-            if (wrong.empty() && !strayed.empty())
-                wrong = strayed;
-            else if (!firstStray.empty())
-                how += std::string(how.empty() ? "" : ", ") + "run again: " + firstStray;
-            (wrong.empty() ? passed : failed)++;
-            std::printf("call %ld, %s %s%s%s, %s: %s%s%s\n", call.number, call.call.c_str(),
-                        Shown(call.path, root()).c_str(), call.detail.empty() ? "" : " ",
-                        Shown(call.detail, root()).c_str(), fault.name,
-                        wrong.empty() ? "passed" : "FAILED: ", wrong.c_str(),
-                        how.empty() ? "" : (" (" + how + ")").c_str());
-            std::fflush(stdout);
-            const KnownFailure* known = wrong.empty() ? nullptr : FindKnownFailure(c.name, call, fault.name);
-            if (known != nullptr && !FullTable())
-                std::printf("  known: %s\n", known->why);
-            else if (!wrong.empty())
-                ADD_FAILURE() << "call " << call.number << " " << call.call << ", " << fault.name << ": " << wrong;
+            if (dealt++ % slices == c.slice)
+                Play(call, fault, nullptr, fault.name, FullTable(), tally);
         }
     }
-    std::printf("%s, slice %d of %d: %d passed, %d failed (%lu s)\n", c.name, c.slice + 1, slices, passed, failed,
-                (GetTickCount() - begin) / 1000);
+    tally.Print(c, slices);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, FaultTableTest, testing::ValuesIn(AllSlices()),
-                         [](const testing::TestParamInfo<TableCase>& item) {
-                             return std::string(item.param.name) + "_Slice" + std::to_string(item.param.slice + 1);
-                         });
+std::string SliceName(const testing::TestParamInfo<TableCase>& item)
+{
+    return std::string(item.param.name) + "_Slice" + std::to_string(item.param.slice + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, FaultTableTest, testing::ValuesIn(AllSlices()), SliceName);
+
+// The same tables, with a power cut at each call.
+class PowerTableTest : public FaultTableTest {
+protected:
+    // The sample: every tenth call (others than the fault table's sample
+    // kills), on both kinds of media, in one random state.
+    static bool InPowerSample(long number, unsigned seed)
+    {
+        return FullTable("STARTER_POWER_TABLE") || (number % 10 == 5 && seed == 2);
+    }
+};
+
+TEST_P(PowerTableTest, PowerCutAtEveryCallLosesNothing)
+{
+    const TableCase& c = GetParam();
+    const int slices = SlicesInUse();
+    std::printf("%s, slice %d of %d: %zu calls (the game's start recorded at call %ld)\n", c.name, c.slice + 1,
+                slices, calls().size(), gameStarted_);
+    static const Fault power = {"power", false};
+    Tally tally;
+    int dealt = 0;
+    for (const SeamCall& call : calls()) {
+        if (!InChosenCalls(call.number))
+            continue;
+        for (Media media : {Media::Ordered, Media::Unordered}) {
+            for (unsigned seed = 0; seed < PowerSeeds(); ++seed) {
+                if (!InPowerSample(call.number, seed) || dealt++ % slices != c.slice)
+                    continue;
+                const CutChoice cut{media, seed, call.number};
+                Play(call, power, &cut, std::string("power ") + MediaName(media) + " seed " + std::to_string(seed),
+                     FullTable("STARTER_POWER_TABLE"), tally);
+            }
+        }
+    }
+    tally.Print(c, slices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, PowerTableTest, testing::ValuesIn(AllSlices()), SliceName);
 
 } // namespace

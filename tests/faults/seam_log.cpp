@@ -7,8 +7,6 @@
 #include <set>
 #include <sstream>
 
-namespace {
-
 std::vector<std::string> SplitTabs(const std::string& line)
 {
     std::vector<std::string> fields;
@@ -22,12 +20,18 @@ std::vector<std::string> SplitTabs(const std::string& line)
     }
 }
 
-// The platform compares file names without regard to letter case.
-std::string Key(const std::string& path)
+std::string PathKey(const std::string& path)
 {
     std::string key = path;
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     return key;
+}
+
+namespace {
+
+std::string Key(const std::string& path)
+{
+    return PathKey(path);
 }
 
 bool EndsWith(const std::string& text, const std::string& tail)

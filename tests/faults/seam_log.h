@@ -17,6 +17,11 @@ struct SeamCall {
 
 std::vector<SeamCall> ParseSeamLog(const std::string& text);
 
+// A line's fields, split at its tabs.
+std::vector<std::string> SplitTabs(const std::string& line);
+// A path as the platform compares it: without regard to letter case.
+std::string PathKey(const std::string& path);
+
 // "call 12 MoveFileExA C:\x\Valdun.ini.new -> C:\x\Valdun.ini"
 std::string DescribeCall(const SeamCall& call);
 
