@@ -683,11 +683,16 @@ bool CasePlayer::drive(Starter& starter, bool closeWhenIdle)
                 return true;
             starter.process->waitForDialog(2000);
             starter.process->close();
-            if (starter.process->waitForExit(10000) == STILL_ACTIVE) {
-                fail("no-way-on: the starter did not end when closed");
-                return false;
-            }
-            break;
+            const DWORD id = starter.process->id();
+            WaitUntil([&] { return !starter.process->running() || !StarterIdle(id); }, ScaledTimeout(10000));
+            if (!starter.process->running())
+                break;
+            // The start's own run, posted when the dialog first showed, took
+            // the dialog before the close: the close came during a run.
+            if (!StarterIdle(id))
+                continue;
+            fail("no-way-on: the starter did not end when closed");
+            return false;
         }
         if (GetTickCount() - start > ScaledTimeout(60000)) {
             fail("no-way-on: the starter neither took input nor ended within a minute");
