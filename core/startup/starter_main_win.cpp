@@ -23,13 +23,6 @@
 #include "core/startup/starter_state.h"
 #include "resources/resource_ids.h"
 
-// Zero-initialised at process start and never freed.
-StarterState g_state;
-
-RunContext RunContextFor(HWND dialog)
-{
-    return {g_state.Facts, *g_state.Front, *g_state.Front, g_state.Flags, dialog, g_state.List};
-}
 
 namespace {
 

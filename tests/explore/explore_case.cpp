@@ -4,30 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/seeded_random.h"
+
 namespace {
-
-// SplitMix64: small, fast, and the same on every platform.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <typename T>
-    const T& pick(const std::vector<T>& items)
-    {
-        return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 const char kStandardSettings[] = "[GAME]\r\nspeed=3\r\ndifficulty=normal\r\n[USER]\r\nname=Ann\r\n"
                                  "[INTERNAL]\r\ngameAbnormalExit=0\r\n";
@@ -67,7 +46,7 @@ std::string RtfOfDepth(int depth)
     return text + "}";
 }
 
-void AddEntry(ExploreCase& c, std::string path, std::string content, Random& random, bool folder = false)
+void AddEntry(ExploreCase& c, std::string path, std::string content, SeededRandom& random, bool folder = false)
 {
     // Names differ without regard to case, as they do for the file system.
     for (const CaseEntry& other : c.entries) {
@@ -85,7 +64,7 @@ void AddEntry(ExploreCase& c, std::string path, std::string content, Random& ran
     c.entries.push_back(std::move(entry));
 }
 
-void GenerateEntries(ExploreCase& c, Random& random, const std::vector<std::string>& archives)
+void GenerateEntries(ExploreCase& c, SeededRandom& random, const std::vector<std::string>& archives)
 {
     AddEntry(c, "System\\ValdunGame.ini", "[FILES]\r\nARKO=\r\n[GAME]\r\nworld=valdun\r\n", random);
     if (random.chance(90))
@@ -131,7 +110,7 @@ void GenerateEntries(ExploreCase& c, Random& random, const std::vector<std::stri
         AddEntry(c, "System\\ValdunStarter.run", random.chance(50) ? "VSRUN 2\r\ngarbage" : "\x01\x02\x03", random);
 }
 
-CaseMod GenerateMod(Random& random, const std::string& name, const std::vector<std::string>& archives)
+CaseMod GenerateMod(SeededRandom& random, const std::string& name, const std::vector<std::string>& archives)
 {
     CaseMod mod;
     mod.name = name;
@@ -162,7 +141,7 @@ CaseMod GenerateMod(Random& random, const std::string& name, const std::vector<s
     return mod;
 }
 
-CaseStep GenerateStep(Random& random, const ExploreCase& c)
+CaseStep GenerateStep(SeededRandom& random, const ExploreCase& c)
 {
     CaseStep step;
     const int kind = random.below(100);
@@ -357,7 +336,7 @@ std::string DescriptorText(const CaseMod& mod)
 
 ExploreCase GenerateCase(std::uint64_t seed, std::uint64_t index)
 {
-    Random random(seed * 0x100000001B3ull ^ (index + 1) * 0x9E3779B97F4A7C15ull);
+    SeededRandom random(seed * 0x100000001B3ull ^ (index + 1) * 0x9E3779B97F4A7C15ull);
     ExploreCase c;
     c.seed = seed;
     c.developer = random.chance(25);

@@ -1,6 +1,7 @@
 #include "faults/power_cut.h"
 
 #include "faults/seam_log.h"
+#include "support/seeded_random.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -297,23 +298,6 @@ private:
     std::map<std::string, Handle> handles_;
 };
 
-// splitmix64: the same numbers on every platform.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    unsigned Below(unsigned count) { return static_cast<unsigned>(Next() % count); }
-
-private:
-    std::uint64_t state_;
-};
-
 bool FlushedAfter(const Timeline& t, std::size_t at, int body, const std::string& folder)
 {
     for (const Flush& flush : t.flushes) {
@@ -335,7 +319,7 @@ bool Durable(const Timeline& t, const NameChange& change, Media media)
 }
 
 // Which name changes survive.
-std::vector<bool> SurvivingNames(const Timeline& t, const CutChoice& choice, Random& random)
+std::vector<bool> SurvivingNames(const Timeline& t, const CutChoice& choice, SeededRandom& random)
 {
     std::vector<bool> kept(t.names.size());
     if (choice.media == Media::Ordered) {
@@ -344,7 +328,7 @@ std::vector<bool> SurvivingNames(const Timeline& t, const CutChoice& choice, Ran
             volatileCount += Durable(t, change, Media::Ordered) ? 0 : 1;
         const std::size_t prefix = choice.seed == 0                                    ? 0
                                    : choice.seed == 1 || choice.seed == kNothingLost ? volatileCount
-                                                      : random.Below(static_cast<unsigned>(volatileCount + 1));
+                                                      : random.below(static_cast<unsigned>(volatileCount + 1));
         std::size_t seen = 0;
         for (std::size_t i = 0; i < t.names.size(); ++i)
             kept[i] = Durable(t, t.names[i], Media::Ordered) || seen++ < prefix;
@@ -352,7 +336,7 @@ std::vector<bool> SurvivingNames(const Timeline& t, const CutChoice& choice, Ran
     }
     for (std::size_t i = 0; i < t.names.size(); ++i) {
         const bool chosen = Durable(t, t.names[i], Media::Unordered) || choice.seed == 1 ||
-                            choice.seed == kNothingLost || (choice.seed >= 2 && random.Below(2) == 0);
+                            choice.seed == kNothingLost || (choice.seed >= 2 && random.below(2) == 0);
         kept[i] = chosen && std::all_of(t.names[i].needs.begin(), t.names[i].needs.end(),
                                         [&](std::size_t need) { return kept[need]; });
     }
@@ -360,7 +344,7 @@ std::vector<bool> SurvivingNames(const Timeline& t, const CutChoice& choice, Ran
 }
 
 // Applies one data change to a body: whole, or torn sector by sector.
-void Apply(const DataChange& change, Body& body, bool torn, Random& random)
+void Apply(const DataChange& change, Body& body, bool torn, SeededRandom& random)
 {
     std::string after = body.content;
     std::uint64_t from = 0;
@@ -386,7 +370,7 @@ void Apply(const DataChange& change, Body& body, bool torn, Random& random)
     if (torn) {
         for (std::uint64_t sector = from / kSector * kSector; sector < to; sector += kSector) {
             const std::size_t end = static_cast<std::size_t>(std::min<std::uint64_t>(sector + kSector, after.size()));
-            const unsigned pick = random.Below(3);  // 0 new, 1 old, 2 zeros
+            const unsigned pick = random.below(3);  // 0 new, 1 old, 2 zeros
             for (std::size_t i = static_cast<std::size_t>(sector); i < end; ++i) {
                 if (pick == 1)
                     after[i] = i < body.content.size() ? body.content[i] : '\0';
@@ -421,7 +405,7 @@ bool StateAfterCut(const std::string& record, const std::function<std::string(co
             return false;
     }
 
-    Random random(choice.seed < 2 ? 1 : (static_cast<std::uint64_t>(choice.seed) << 32) ^
+    SeededRandom random(choice.seed < 2 ? 1 : (static_cast<std::uint64_t>(choice.seed) << 32) ^
                                             (static_cast<std::uint64_t>(choice.call) << 1) ^
                                             static_cast<std::uint64_t>(choice.media));
     const std::vector<bool> keptNames = SurvivingNames(t, choice, random);
@@ -436,7 +420,7 @@ bool StateAfterCut(const std::string& record, const std::function<std::string(co
         const unsigned fate = choice.seed == 0              ? 0
                               : choice.seed == kNothingLost ? 1
                               : choice.seed == 1            ? 2
-                                                            : random.Below(3);
+                                                            : random.below(3);
         const bool tearable = change.kind == DataChange::Write || change.kind == DataChange::Rewrite;
         if (fate != 0)
             Apply(change, bodies[change.body], fate == 2 && tearable, random);
