@@ -1,5 +1,7 @@
-// The dialog during a game run: the front end's controls and the close
-// command disabled, so that the user cannot start or close anything.
+// The dialog during a game run: its controls and close command disabled, so
+// that the user cannot start or close anything, and its messages handled
+// while the run waits (for the game, for a held file), so that it stays
+// responsive.
 #pragma once
 
 #include <windows.h>
@@ -18,3 +20,6 @@ struct LockedControl {
 // when rowSelected.
 void LockDialog(HWND dialog, std::span<const LockedControl> controls);
 void UnlockDialog(HWND dialog, std::span<const LockedControl> controls, bool rowSelected);
+
+// Handles every queued message of the dialog and its controls.
+void HandleDialogMessages(HWND dialog);

@@ -39,3 +39,14 @@ void UnlockDialog(HWND dialog, std::span<const LockedControl> controls, bool row
     for (const LockedControl& control : controls | std::views::reverse)
         EnableWindow(GetDlgItem(dialog, control.id), !control.launches || rowSelected);
 }
+
+void HandleDialogMessages(HWND dialog)
+{
+    MSG message;
+    while (PeekMessageA(&message, dialog, 0, 0, PM_REMOVE)) {
+        if (!IsDialogMessageA(dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}

@@ -9,11 +9,11 @@
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/installation_files.h"
-#include "core/platform/owned_handles.h"
+#include "core/platform/message_box.h"
 #include "core/platform/message_text.h"
+#include "core/platform/owned_handles.h"
 #include "core/platform/path_room.h"
 #include "core/platform/resource_text.h"
-#include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
 #include "resources/resource_ids.h"
 

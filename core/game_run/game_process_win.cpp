@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "core/dialog/message_pump.h"
+#include "core/dialog/dialog_lock.h"
 #include "core/game_run/game_command_line.h"
-#include "core/platform/labelled_box.h"
 #include "core/platform/message_box.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/resource_text.h"
-#include "core/platform/system_message.h"
 #include "resources/resource_ids.h"
 
 namespace {

@@ -14,25 +14,74 @@
 #include "core/game_run/game_process.h"
 #include "core/game_run/overrides.h"
 #include "core/game_run/run_recovery.h"
-#include "core/game_run/run_report.h"
 #include "core/game_run/run_undo.h"
 #include "core/game_run/saved_dump.h"
 #include "core/journal/run_journal.h"
 #include "core/journal/run_recorder.h"
-#include "core/mod_list/descriptor_text.h"
 #include "core/mod_list/mod_list.h"
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/installation_files.h"
+#include "core/platform/message_box.h"
 #include "core/platform/message_text.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_class.h"
 #include "core/platform/path_room.h"
-#include "core/platform/system_message.h"
+#include "core/platform/resource_text.h"
 #include "core/platform/text_routines.h"
+#include "resources/resource_ids.h"
 
 namespace {
+
+// What the user is told of the run as a whole; each change's own texts are
+// its stem's.
+
+// A descriptor names value in key ("[MOD] Base", "[FILES] ARKO"), which is
+// not a plain name inside its folder: the run is refused.
+void ShowNameNotPlain(HWND owner, const char* descriptorFile, const char* value, const char* key)
+{
+    const std::string text = FillPlaceholders(
+        ResourceText(IDS_NAME_NOT_PLAIN, "%1 names \"%2\" in %3. That is not a plain file name: it holds a folder, a "
+                                    "drive or a device name, and a mod may name only files in their own folder "
+                                    "there.\n\nThe game was not started."),
+        {descriptorFile, value, key});
+    ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
+}
+
+// A path the run needs is longer than the game can use: the run is refused.
+void ShowPathTooLong(HWND owner, const char* path)
+{
+    const std::string text = FillPlaceholders(
+        ResourceText(IDS_PATH_TOO_LONG, "This path is longer than the 259 characters the game can use:\n%1\n\nThe game "
+                                   "was not started. Install the game in a folder with a shorter path, or give the "
+                                   "mod a shorter name."),
+        {path});
+    ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
+}
+
+// "-start" named a descriptor that exists but is no listed mod.
+void ShowStartNotListed(HWND owner, const char* descriptor)
+{
+    const std::string text = FillPlaceholders(
+        ResourceText(IDS_START_NOT_LISTED, "%1 is not in the list of mods (a mod descriptor needs the key ARKO in its "
+                                      "section [FILES] and a file name without blanks), so nothing was started."),
+        {descriptor});
+    ShowOwnMessage(owner, text, MB_OK | MB_ICONERROR);
+}
+
+// Shows what cannot be changed and asks whether to start the game without
+// it. True for Yes; No, the default, or a closed box, is false.
+bool AskStartWithoutChange(HWND owner, const std::string& what)
+{
+    const std::string question = ResourceText(
+        IDS_START_WITHOUT_CHANGE, "Start the game without this change?\n\nStart without it: the game starts, but the "
+                                  "mod does not run as its maker wrote it.\nDon't start: nothing is started, and the "
+                                  "game's files are put back.");
+    return ShowLabelledBox(owner, what + "\n\n" + question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+                           {{IDYES, ResourceText(IDS_BUTTON_START_WITHOUT, "Start without it")},
+                            {IDNO, ResourceText(IDS_BUTTON_DO_NOT_START, "Don't start")}}) == IDYES;
+}
 
 // The files one run changes, all built before the first change.
 struct RunFiles {

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "core/platform/installation_files.h"
-#include "core/platform/profile.h"
 #include "core/platform/file_routines.h"
+#include "core/platform/installation_files.h"
+#include "core/platform/message_box.h"
 #include "core/platform/message_text.h"
+#include "core/platform/profile.h"
 #include "core/platform/resource_text.h"
-#include "core/platform/system_message.h"
 #include "resources/resource_ids.h"
 
 namespace {

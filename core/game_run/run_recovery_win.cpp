@@ -9,12 +9,11 @@
 #include "core/journal/run_journal.h"
 #include "core/mod_list/mod_list.h"
 #include "core/platform/file_time_win.h"
-#include "core/platform/labelled_box.h"
+#include "core/platform/message_box.h"
 #include "core/platform/owned_handles.h"
 #include "core/platform/path_room.h"
 #include "core/platform/process_list.h"
 #include "core/platform/resource_text.h"
-#include "core/platform/system_message.h"
 #include "core/platform/text_routines.h"
 #include "resources/resource_ids.h"
 

@@ -39,6 +39,9 @@ struct UndoOutcome {
 void SortUndoFailure(UndoOutcome& outcome, const std::string& file, DWORD error,
                      std::initializer_list<const char*> paths, const std::string& meaning);
 
+// Counts what a long list leaves unnamed ("%1" the number).
+std::string MoreNotNamedText();
+
 // The path of the settings or descriptor file name in SystemDir.
 std::string SystemFile(const StartFacts& facts, const char* name);
 

@@ -3,17 +3,20 @@
 #include <string>
 #include <utility>
 
-#include "core/dialog/message_pump.h"
+#include "core/dialog/dialog_lock.h"
 #include "core/game_run/archives_win.h"
 #include "core/game_run/descriptor_swap.h"
 #include "core/game_run/overrides.h"
-#include "core/game_run/run_report.h"
 #include "core/game_run/saved_dump.h"
 #include "core/journal/run_journal.h"
 #include "core/platform/draft_watch.h"
 #include "core/platform/file_routines.h"
 #include "core/platform/file_seam_win.h"
 #include "core/platform/held_file.h"
+#include "core/platform/message_box.h"
+#include "core/platform/message_text.h"
+#include "core/platform/resource_text.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -90,7 +93,47 @@ void WaitAnswering(HWND owner, DWORD milliseconds)
     HandleDialogMessages(owner);
 }
 
+// One box for all that an undo left: each file, the system's reason, what it
+// means. Nothing when the list is empty.
+void ShowLeftOvers(HWND owner, const std::vector<UndoLeftOver>& leftOvers)
+{
+    if (leftOvers.empty())
+        return;
+    std::vector<std::string> items;
+    for (const UndoLeftOver& item : leftOvers) {
+        std::string text = item.file;
+        if (const std::string reason = SystemReason(item.error); !reason.empty())
+            text += "\n" + reason;
+        if (!item.meaning.empty())
+            text += "\n" + item.meaning;
+        items.push_back(std::move(text));
+    }
+    const std::string text = ResourceText(IDS_UNDO_LEFT_HEADER) + "\n\n" +
+                             NameAFew(items, "\n\n", MoreNotNamedText().c_str()) + "\n\n" +
+                             ResourceText(IDS_UNDO_LEFT_FOOTER);
+    ShowLabelledBox(owner, text, MB_OK | MB_ICONWARNING, {});
+}
+
+// Names a file that cannot be put back yet and why (another program holds
+// it, a full disk), and asks whether to try again now; false when the user
+// leaves it for the next start.
+bool AskAboutHeldFile(HWND owner, const UndoFailure& held)
+{
+    // Only a sharing or lock violation is another program's doing; a full
+    // disk or a drive away has its own reason.
+    const std::string text = ResourceTextWith(IsHeldFileError(held.error) ? IDS_UNDO_HELD : IDS_UNDO_NOT_YET,
+                                              {held.file, SystemReason(held.error)});
+    return ShowLabelledBox(owner, text, MB_RETRYCANCEL | MB_ICONWARNING,
+                           {{IDRETRY, ResourceText(IDS_BUTTON_TRY_AGAIN)},
+                            {IDCANCEL, ResourceText(IDS_BUTTON_LEAVE_FOR_NOW)}}) == IDRETRY;
+}
+
 } // namespace
+
+std::string MoreNotNamedText()
+{
+    return ResourceText(IDS_MORE_NOT_NAMED, "... and %1 more.");
+}
 
 std::string SystemFile(const StartFacts& facts, const char* name)
 {

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "core/platform/message_box.h"
-#include "core/platform/system_message.h"
 
 void RefuseSecondStarter()
 {
