@@ -140,7 +140,15 @@ TEST_P(UndoFailureTest, EveryOtherStepIsTakenAndTheUserIsToldOnce)
         EXPECT_FALSE(installation.exists(kJournal));
         DismissMessageBox(box);
     }
-    EXPECT_EQ(starter.waitForExit(20000), 0u) << "a second box";
+    if (const DWORD code = starter.waitForExit(20000); code == STILL_ACTIVE) {
+        // Name what keeps the starter open: a box still shown, or none.
+        const HWND still = VisibleMessageBox(starter.id());
+        ADD_FAILURE() << "the starter did not end after the box: "
+                      << (still != nullptr ? "a box shows: " + MessageBoxText(still) : std::string("no box shows"))
+                      << (StarterDialog(starter.id()) != nullptr ? "; its dialog is open" : "; no dialog");
+    } else {
+        EXPECT_EQ(code, 0u);
+    }
     EXPECT_FALSE(installation.exists(kJournal));
 
     TreeSnapshot expected = before;
