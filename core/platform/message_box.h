@@ -45,6 +45,7 @@ struct ButtonLabel {
 // platform's own. The box is owned by owner while that is still a window.
 int ShowLabelledBox(HWND owner, const std::string& text, UINT style, std::initializer_list<ButtonLabel> labels);
 
-// The box ShowLabelledBox shows now on this thread, once it is shown; null
-// otherwise. A timer of the owner's thread may end it (EndDialog).
+// The box ShowLabelledBox shows now on this thread, from the moment it is
+// laid out until it ends; null otherwise. A timer of the owner's thread may
+// end it (EndDialog).
 HWND ShownLabelledBox();

@@ -76,10 +76,12 @@ void LabelButtons(HWND box)
         SetWindowTextA(button, label.text.c_str());
         needed = std::max(needed, TextWidth(button, label.text) + 2 * GetSystemMetrics(SM_CXEDGE) + 24);
     }
-    // Every visible button of the box, left to right.
+    // Every button the box shows, left to right. The box itself is not yet
+    // visible, so each button's own style says.
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         char name[16];
-        if (GetClassNameA(child, name, sizeof name) && lstrcmpiA(name, "Button") == 0 && IsWindowVisible(child))
+        if (GetClassNameA(child, name, sizeof name) && lstrcmpiA(name, "Button") == 0 &&
+            (GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE) != 0)
             buttons.push_back(child);
     }
     if (buttons.empty())
@@ -120,14 +122,17 @@ void LabelButtons(HWND box)
     }
 }
 
+// Takes the box once its own WM_INITDIALOG has laid it out: the platform's
+// box may be activated before its buttons have their places (Wine's is), and
+// a label set then would be measured against a layout still to come.
 LRESULT CALLBACK BoxHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_ACTIVATE && g_labels != nullptr) {
-        HWND box = reinterpret_cast<HWND>(wParam);
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && g_labels != nullptr && call->message == WM_INITDIALOG) {
         char name[16];
-        if (GetClassNameA(box, name, sizeof name) && lstrcmpA(name, "#32770") == 0) {
-            LabelButtons(box);
-            g_shownBox = box;
+        if (GetClassNameA(call->hwnd, name, sizeof name) && lstrcmpA(name, "#32770") == 0) {
+            LabelButtons(call->hwnd);
+            g_shownBox = call->hwnd;
             g_labels = nullptr;  // once: a box the owner shows later keeps its own
         }
     }
@@ -146,7 +151,7 @@ int ShowLabelledBox(HWND owner, const std::string& text, UINT style, std::initia
     g_labels = &list;
     int pressed = 0;
     {
-        const OwnedHook hook(SetWindowsHookExA(WH_CBT, BoxHook, nullptr, GetCurrentThreadId()));
+        const OwnedHook hook(SetWindowsHookExA(WH_CALLWNDPROCRET, BoxHook, nullptr, GetCurrentThreadId()));
         g_hook = hook.get();
         pressed = ShowOwnMessage(owner, text, style);
     }
