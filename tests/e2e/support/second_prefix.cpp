@@ -19,11 +19,38 @@ std::string ReadWholeFile(const std::string& path)
     return text;
 }
 
+// Visits take turns. All of them share the one second prefix, where a
+// starter that refuses stays silent while another starter's box shows: two
+// tests visiting at once would see each other's starters.
+class VisitTurn {
+public:
+    explicit VisitTurn(DWORD timeoutMs) : mutex_(CreateMutexA(nullptr, FALSE, "ValdunStarterTests.SecondPrefixVisit"))
+    {
+        const DWORD waited = mutex_ != nullptr ? WaitForSingleObject(mutex_, timeoutMs) : WAIT_FAILED;
+        held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    ~VisitTurn()
+    {
+        if (held_)
+            ReleaseMutex(mutex_);
+        if (mutex_ != nullptr)
+            CloseHandle(mutex_);
+    }
+    bool held() const { return held_; }
+
+private:
+    HANDLE mutex_;
+    bool held_ = false;
+};
+
 } // namespace
 
 SecondPrefixStart StartFromSecondPrefix(const std::string& path, DWORD timeoutMs)
 {
     SecondPrefixStart start;
+    const VisitTurn turn(timeoutMs);
+    if (!turn.held())
+        return start;
     char temp[MAX_PATH];
     char result[MAX_PATH];
     if (GetTempPathA(MAX_PATH, temp) == 0 || GetTempFileNameA(temp, "vsp", 0, result) == 0)

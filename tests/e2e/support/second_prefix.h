@@ -16,5 +16,6 @@ struct SecondPrefixStart {
 
 // Starts the starter at path from the second prefix (made the first time,
 // which takes some seconds), answers its first box with the box's first
-// button and its dialog with close, and reports what it saw.
+// button and its dialog with close, and reports what it saw. Visits of tests
+// running side by side take turns.
 SecondPrefixStart StartFromSecondPrefix(const std::string& path, DWORD timeoutMs = 120000);

@@ -21,17 +21,23 @@ int main(int argc, char** argv)
     if (!starter.started())
         return 3;
 
+    // The first program of a prefix made moments ago can be slow to start on
+    // a busy machine: the limits are generous, and the first window or the
+    // end is taken as soon as it comes. The test waits 120 s for the visit.
     HWND box = nullptr;
     WaitUntil([&] {
         box = WaitForMessageBox(starter.id(), 0);
-        return box != nullptr || !starter.running() || !TopLevelWindows(starter.id(), "#32770").empty();
-    }, 20000);
+        // A box still being built is a window of the dialog class without
+        // its text yet: only a whole box, the dialog or the end stops this.
+        return box != nullptr || !starter.running() || StarterDialog(starter.id()) != nullptr;
+    }, 60000);
     std::string text;
     if (box != nullptr) {
         text = MessageBoxText(box);
         DismissMessageBox(box);
     }
-    DWORD exitCode = starter.waitForExit(5000);
+    // A starter that refused ends once its box is answered.
+    DWORD exitCode = starter.waitForExit(box != nullptr ? 20000 : 5000);
     bool dialog = false;
     if (exitCode == STILL_ACTIVE) {
         dialog = starter.waitForDialog() != nullptr;
