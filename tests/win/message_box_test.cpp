@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/owned_handles.h"
+
 namespace {
 
 struct LabelledCase {
@@ -43,12 +45,11 @@ std::string ButtonText(HWND button)
 
 int TextWidth(HWND button, const std::string& text)
 {
-    HDC dc = GetDC(button);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(button, WM_GETFONT, 0, 0)));
+    const WindowDc dc(button);
+    HGDIOBJ old = SelectObject(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageA(button, WM_GETFONT, 0, 0)));
     SIZE size = {0, 0};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(button, dc);
+    GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc.get(), old);
     return size.cx;
 }
 
